@@ -1,0 +1,45 @@
+#include "startup.h"
+
+#include <allegro.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kStartupFailureExitStatus = 1;
+
+// Set on Allegro's window thread, read by the game's loop.
+std::atomic<bool> closeButtonPressed{false};
+
+void onCloseButton() { closeButtonPressed = true; }
+
+// allegro_init leaves no reason when there is no X server to talk to.
+std::string failureReason() {
+    if (allegro_error[0] != '\0') return allegro_error;
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0')
+        return "no display could be opened: DISPLAY is not set";
+    return std::string("no display could be opened at DISPLAY=") + display;
+}
+
+}  // namespace
+
+void requireStartupStep(bool succeeded, const char* game, const char* step) {
+    if (succeeded) return;
+    allegro_message("%s cannot start: %s failed: %s\n", game, step, failureReason().c_str());
+    std::exit(kStartupFailureExitStatus);
+}
+
+void watchCloseButton(const char* title) {
+    set_window_title(title);
+    set_close_button_callback(onCloseButton);
+}
+
+bool quitRequested() { return key[KEY_ESC] || closeButtonPressed; }
+
+void pressCloseButton() { closeButtonPressed = true; }
+
+void forgetCloseButton() { closeButtonPressed = false; }

@@ -1,0 +1,18 @@
+#pragma once
+// What the games' thin programs share around Allegro: checked start-up steps
+// and the one quit request that Escape and the window's close button both make.
+
+// Ends the program with a non-zero status when a start-up step has failed,
+// after a message that names the game, the step and Allegro's reason.
+void requireStartupStep(bool succeeded, const char* game, const char* step);
+
+// Titles the window and makes its close button ask the game to quit.
+// Call after the graphics mode is set.
+void watchCloseButton(const char* title);
+
+// True while Escape is held and from the moment the close button was pressed.
+bool quitRequested();
+
+// The close button's request, which tests press and clear without a window.
+void pressCloseButton();
+void forgetCloseButton();

@@ -1,0 +1,123 @@
+#pragma once
+// End-to-end harness: a private Xvfb, the real game program on it, input
+// through XTest, xmessage boxes, and screenshots of the game's window.
+// Every process started here is ended by its pid when its owner goes away,
+// also when a test fails half-way.
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+constexpr int kGameWidthPx = 640;
+constexpr int kGameHeightPx = 480;
+
+// A picture as 0x00RRGGBB pixels, row by row.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[y * width + x]; }
+    bool operator==(const Image& other) const = default;
+};
+
+// Number of differing pixels; describes the first few in *where when given.
+int countDifferences(const Image& a, const Image& b, std::string* where = nullptr);
+
+// Writes a binary PPM, for looking at a failing frame.
+void savePpm(const Image& image, const std::string& path);
+
+// An Xvfb of our own on a display number that it picks itself.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return display_; }
+    Display* connection() const { return connection_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+    Display* connection_ = nullptr;
+};
+
+struct ExitResult {
+    bool exited = false;    // ended normally (not by a signal, not still running)
+    int status = -1;        // exit status when exited
+    int signal = 0;         // the signal that ended it, if any
+};
+
+struct MessageBox {
+    Window window = 0;
+    pid_t pid = -1;
+    std::string text;       // the message as the game gave it, newline included
+};
+
+// The real program, with its output captured. With no server it runs
+// without DISPLAY.
+class GameProcess {
+public:
+    struct Options {
+        std::vector<std::string> extraEnvironment;  // "NAME=value"
+        std::vector<std::string> commandPrefix;     // e.g. {"faketime", "@2026-01-01 00:00:00"}
+    };
+
+    GameProcess(const std::string& program, XServer* server);
+    GameProcess(const std::string& program, XServer* server, const Options& options);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    std::string output() const;
+
+    // Waits until the program ends; exited is false if it is still running.
+    ExitResult waitForExit(double timeoutSeconds);
+
+    // The game's top-level window with this title, once it is mapped.
+    Window waitForWindow(const std::string& title, double timeoutSeconds);
+
+    // The message box the game has open now, once its window is mapped.
+    std::optional<MessageBox> waitForMessageBox(double timeoutSeconds);
+    // Focuses the box, presses Return and waits for it to go.
+    void dismiss(const MessageBox& box);
+
+private:
+    std::vector<pid_t> descendants() const;
+
+    XServer* server_;
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    std::string outputPath_;
+};
+
+// Input and pictures on a server.
+void focus(Display* display, Window window);
+void keyDown(Display* display, unsigned long keysym);
+void keyUp(Display* display, unsigned long keysym);
+// Key down, a pause long enough for the game to see it, key up.
+void holdKey(Display* display, unsigned long keysym, double seconds = 0.2);
+// Pointer moves and clicks in window coordinates.
+void movePointer(Display* display, Window window, int x, int y);
+void click(Display* display, Window window, int x, int y, double holdSeconds = 0.1);
+// What the window manager sends when the close button is pressed.
+void pressCloseButton(Display* display, Window window);
+
+Image screenshot(Display* display, Window window);
+// Screenshots until one satisfies the check; returns the last one taken.
+Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
+                    double timeoutSeconds);
+
+void sleepSeconds(double seconds);
+
+}  // namespace e2e

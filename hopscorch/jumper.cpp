@@ -1,0 +1,58 @@
+#include "jumper.h"
+
+#include <allegro.h>
+
+#include "lcg_random.h"
+
+namespace {
+
+constexpr int kJumpStartVelocity = 30;
+constexpr int kJumpDeceleration = 2;
+constexpr int kLandingY = 434;           // a falling ball lower than this has landed
+constexpr int kBlockBaseStepPx = 14;
+constexpr int kScoresPerSpeedStep = 3;
+constexpr int kBlockReentryX = 640;
+constexpr int kGapBasePasses = 50;
+constexpr int kGapSpreadPasses = 25;
+constexpr int kDangerBallY = 420;        // a ball this high or higher clears any block
+constexpr int kDangerBlockMaxX = 64;     // exclusive bounds of a block that touches the ball
+constexpr int kDangerBlockMinX = 0;
+
+// The counters only matter while above 0, so they stop there instead of
+// running on towards overflow in a very long game.
+void countDown(int& counter) {
+    if (counter > 0) --counter;
+}
+
+}  // namespace
+
+void runPass(Jumper& game) {
+    if (key[KEY_SPACE] && !game.jumping) {
+        game.jumping = true;
+        game.jumpVelocity = kJumpStartVelocity;
+    }
+    if (game.jumping) {
+        game.ballY -= game.jumpVelocity / 2;
+        game.jumpVelocity -= kJumpDeceleration;
+    }
+    if (game.ballY > kLandingY) game.jumping = false;
+
+    countDown(game.gapCounter);
+    game.blockX -= game.score / kScoresPerSpeedStep + kBlockBaseStepPx;
+    // Returning comes before scoring: a block whose gap has already run out
+    // when it reaches the edge goes back without earning its point.
+    if (game.gapCounter <= 0 && game.blockX <= 0) {
+        game.blockX = kBlockReentryX;
+        game.gapCounter = lcg::rand() % kGapSpreadPasses + kGapBasePasses - game.score;
+        game.blockScored = false;
+    }
+    if (game.blockX < 0 && !game.blockScored) {
+        ++game.score;
+        game.blockScored = true;
+        game.cheerTimer = kCheerPasses;
+    }
+    countDown(game.cheerTimer);
+
+    if (game.ballY > kDangerBallY && game.blockX < kDangerBlockMaxX && game.blockX > kDangerBlockMinX)
+        game.alive = false;
+}

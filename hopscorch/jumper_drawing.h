@@ -1,0 +1,12 @@
+#pragma once
+// Hopscorch's pictures. Each draws into the bitmap it is given and changes no
+// game state; the title and game-over lines go straight onto the screen.
+
+#include <allegro.h>
+
+#include "jumper.h"
+
+void drawTitleScreen(BITMAP* target);
+void drawGameOver(BITMAP* target);
+// The whole frame of a pass: background, ball, block, score, hint, cheer.
+void drawFrame(BITMAP* target, const Jumper& game);

@@ -1,0 +1,65 @@
+// Hopscorch: a one-button jumping game. Space jumps the ball over the blocks
+// sliding in from the right; each block that gets past scores a point; touching
+// one ends the game. Enter starts, Escape or the close button quits.
+
+#include <allegro.h>
+
+#include "jumper.h"
+#include "jumper_drawing.h"
+#include "startup.h"
+
+namespace {
+
+constexpr const char* kGameName = "Hopscorch";
+constexpr int kScreenWidthPx = 640;
+constexpr int kScreenHeightPx = 480;
+constexpr int kPassPauseMs = 20;
+
+void startUp() {
+    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
+    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
+    requireStartupStep(install_timer() == 0, kGameName, "install_timer");
+    set_color_depth(32);
+    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kScreenWidthPx, kScreenHeightPx, 0, 0) == 0,
+                       kGameName, "set_gfx_mode");
+    watchCloseButton(kGameName);
+    text_mode(-1);
+}
+
+// Both waits poll key[] without pausing, as the game always has.
+void waitForStartOrQuit() {
+    while (!key[KEY_ENTER] && !quitRequested()) {
+    }
+}
+
+void waitForQuit() {
+    while (!quitRequested()) {
+    }
+}
+
+}  // namespace
+
+int main() {
+    startUp();
+    BITMAP* backBuffer = create_bitmap(kScreenWidthPx, kScreenHeightPx);
+    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    Jumper game;
+
+    drawTitleScreen(screen);
+    waitForStartOrQuit();
+
+    while (!quitRequested()) {
+        runPass(game);
+        if (!game.alive) {
+            drawGameOver(screen);
+            waitForQuit();
+        }
+        drawFrame(backBuffer, game);
+        blit(backBuffer, screen, 0, 0, 0, 0, kScreenWidthPx, kScreenHeightPx);
+        rest(kPassPauseMs);
+    }
+
+    destroy_bitmap(backBuffer);
+    return 0;
+}
+END_OF_MAIN()

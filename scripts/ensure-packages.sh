@@ -1,0 +1,21 @@
+# Sourced by ./play and ./run-tests: installs the Debian packages named, when
+# any is missing, as root or through sudo.
+ensure_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${missing[*]}" >&2
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -q >&2
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}" >&2
+}
+
+# Everything the games need to build and run.
+GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev x11-utils libx11-dev libxtst-dev libgtest-dev)
+# What the tests add: a private X server, a fixed clock, and the benchmarks.
+TEST_PACKAGES=(xvfb faketime libbenchmark-dev xauth)
