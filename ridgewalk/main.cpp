@@ -11,12 +11,12 @@
 namespace {
 
 constexpr const char* kGameName = "Ridgewalk";
-constexpr int kScreenHeightPx = 480;
+constexpr int kViewHeightPx = 480;
 
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     set_color_depth(32);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kViewWidthPx, kScreenHeightPx, 0, 0) == 0,
+    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kViewWidthPx, kViewHeightPx, 0, 0) == 0,
                        kGameName, "set_gfx_mode");
     watchCloseButton(kGameName);
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");

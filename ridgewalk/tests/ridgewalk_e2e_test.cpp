@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
-constexpr double kWalkSeconds = 60.0;   // a whole walk is about 21 s of ticks
+constexpr double kWalkSeconds = 60.0;  // the longest walk here is about 21 s of ticks
 constexpr int kStepsToLand = 15;
 constexpr int kStepsToRestAtTheStairs = 300;
 
@@ -43,9 +43,9 @@ protected:
         e2e::focus(display, window);
     }
 
-    void expectScreenToBecome(const e2e::Image& expected) {
+    void expectScreenToBecome(const e2e::Image& expected, double timeoutSeconds = kStartSeconds) {
         e2e::Image shot = e2e::waitForScreen(
-            display, window, [&](const e2e::Image& image) { return image == expected; }, kStartSeconds);
+            display, window, [&](const e2e::Image& image) { return image == expected; }, timeoutSeconds);
         std::string where;
         EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
     }
@@ -72,7 +72,7 @@ TEST_F(RidgewalkProgram, RestingFrameAfterTheLandingIsTheDrawnOnePixelForPixel) 
 // the view scrolled to 335.
 TEST_F(RidgewalkProgram, RightHeldUntilRestShowsTheWalkerAtTheStairsWithTheViewScrolled) {
     e2e::keyDown(display, XK_Right);
-    expectScreenToBecome(frameAfter(kStepsToRestAtTheStairs, kRight));
+    expectScreenToBecome(frameAfter(kStepsToRestAtTheStairs, kRight), kWalkSeconds);
     e2e::keyUp(display, XK_Right);
     e2e::holdKey(display, XK_Escape);
     expectCleanExit();
