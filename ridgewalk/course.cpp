@@ -12,7 +12,7 @@ constexpr int kWalkAccelerationPxPerStep = 1;
 constexpr int kMaxWalkSpeedPxPerStep = 3;
 constexpr double kDampingFactor = 0.8;
 constexpr int kBlockingRisePx = 32;  // a column top this far above the feet cannot be entered
-constexpr int kShoutOffsetYPx = 32;
+constexpr int kShoutAboveFeetPx = 32;  // top of the shout text at take-off
 
 constexpr const char* kLoseText = "Lose!";
 constexpr const char* kWinText = "Win!";
@@ -50,6 +50,8 @@ bool Course::update() {
         allegro_message("%s", kLoseText);
         return false;
     }
+    // The left edge decides here, not the centre line: the whole box must be
+    // on the last column.
     if (walkerX / kColumnWidthPx >= columnCount - 1 && standing()) {
         allegro_message("%s", kWinText);
         return false;
@@ -58,7 +60,7 @@ bool Course::update() {
     if (key[KEY_SPACE] && standing()) {
         speedY = kJumpSpeedPxPerStep;
         shoutX = walkerX + kWalkerHalfWidthPx;
-        shoutY = walkerY + kShoutOffsetYPx;
+        shoutY = walkerY + kShoutAboveFeetPx;
     }
     if (key[KEY_LEFT]) {
         speedX -= kWalkAccelerationPxPerStep;
