@@ -18,6 +18,7 @@ constexpr int kFrameHeightPx = 480;
 constexpr int kIconSizesPx[] = {48, 128};
 
 const Showcase kShowcases[] = {
+    {"ridgewalk", drawRidgewalkShowcase, 260, 230, 240},
     {"hopscorch", drawHopscorchShowcase, 0, 314, 150},
 };
 

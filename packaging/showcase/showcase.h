@@ -11,3 +11,4 @@ struct Showcase {
 };
 
 void drawHopscorchShowcase(BITMAP* frame);
+void drawRidgewalkShowcase(BITMAP* frame);

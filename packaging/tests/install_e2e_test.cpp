@@ -22,6 +22,7 @@ struct InstalledGame {
 };
 
 const InstalledGame kGames[] = {
+    {"ridgewalk", "Ridgewalk", 0},
     {"hopscorch", "Hopscorch", 0},
 };
 

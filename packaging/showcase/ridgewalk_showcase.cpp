@@ -1,0 +1,23 @@
+#include "course.h"
+#include "showcase.h"
+
+namespace {
+
+void step(Course& course, bool right, bool space, int count) {
+    key[KEY_RIGHT] = right;
+    key[KEY_SPACE] = space;
+    for (int i = 0; i < count; ++i) course.update();
+    key[KEY_RIGHT] = 0;
+    key[KEY_SPACE] = 0;
+}
+
+}  // namespace
+
+// The walker rising in a jump up the first stairs, shouting.
+void drawRidgewalkShowcase(BITMAP* frame) {
+    Course course;
+    step(course, false, false, 15);  // the fall onto the wall
+    step(course, true, false, 220);  // walk right until the stairs stop the walker
+    step(course, true, true, 4);     // jump
+    course.draw(frame);
+}
