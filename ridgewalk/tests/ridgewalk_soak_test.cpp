@@ -1,0 +1,93 @@
+// The real ridgewalk program under long random play and under memcheck.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "soak.h"
+#include "soak_seed.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 30.0;  // memcheck starts slowly
+constexpr double kExitSeconds = 30.0;
+constexpr double kSoakFallbackSeconds = 150.0;
+constexpr long kResidentGrowthMarginKib = 1024;
+
+using Clock = std::chrono::steady_clock;
+
+const unsigned long kPlayKeys[] = {XK_Left, XK_Right, XK_space};
+
+// Holds a random few of the game's keys for a random while.
+void playRandomly(Display* display, std::mt19937& player) {
+    std::vector<unsigned long> held;
+    for (unsigned long keysym : kPlayKeys)
+        if (player() % 2 == 0) held.push_back(keysym);
+    for (unsigned long keysym : held) e2e::keyDown(display, keysym);
+    e2e::sleepSeconds(0.05 + (player() % 1000) / 1000.0);
+    for (unsigned long keysym : held) e2e::keyUp(display, keysym);
+}
+
+TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
+    const std::uint32_t seed = soakSeed();
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 player(seed);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+
+    e2e::XServer server;
+    Display* display = server.connection();
+    // A walk ends in its "Win!" or "Lose!" box; the next walk is a new run.
+    while (Clock::now() < deadline) {
+        e2e::GameProcess game(GAME_PROGRAM, &server);
+        Window window = game.waitForWindow("Ridgewalk", kStartSeconds);
+        e2e::focus(display, window);
+        e2e::sleepSeconds(1.0);
+        const long startKib = e2e::residentKib(game.pid());
+        long endKib = startKib;
+
+        std::optional<e2e::MessageBox> box;
+        while (Clock::now() < deadline && !(box = game.waitForMessageBox(0))) {
+            playRandomly(display, player);
+            endKib = e2e::residentKib(game.pid());
+        }
+        EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib);
+        if (box) {
+            EXPECT_TRUE(box->text == "Win!" || box->text == "Lose!") << box->text;
+            game.dismiss(*box);
+        } else {
+            e2e::holdKey(display, XK_Escape);
+        }
+        e2e::ExitResult result = game.waitForExit(kExitSeconds);
+        ASSERT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game.output();
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+// Right and Space from the start: over the wall, up the stairs, then Escape.
+TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
+    const std::string log = testing::TempDir() + "ridgewalk-memcheck-" + std::to_string(getpid()) + ".log";
+    e2e::XServer server;
+    Display* display = server.connection();
+    {
+        e2e::GameProcess game(GAME_PROGRAM, &server,
+                              {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
+        Window window = game.waitForWindow("Ridgewalk", kStartSeconds);
+        e2e::focus(display, window);
+        e2e::holdKey(display, XK_Right, 2.0);
+        e2e::keyDown(display, XK_Right);
+        e2e::holdKey(display, XK_space, 2.0);
+        e2e::keyUp(display, XK_Right);
+        e2e::holdKey(display, XK_Escape, 0.5);
+        e2e::ExitResult result = game.waitForExit(kExitSeconds);
+        ASSERT_TRUE(result.exited) << game.output();
+        EXPECT_EQ(result.status, 0);
+    }
+    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
+    EXPECT_EQ(findings.errors, 0) << "see " << log;
+    EXPECT_EQ(findings.definitelyLostBytes, 0) << "see " << log;
+}
+
+}  // namespace
