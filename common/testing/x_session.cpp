@@ -325,6 +325,31 @@ void GameProcess::dismiss(const MessageBox& box) {
     if (isAlive(box.pid)) fail("the message box did not close");
 }
 
+namespace {
+
+::testing::AssertionResult exitsWith(GameProcess& game, double timeoutSeconds, bool wantSuccess) {
+    ExitResult result = game.waitForExit(timeoutSeconds);
+    if (result.exited && (result.status == 0) == wantSuccess) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (result.exited)
+        failure << "exited with status " << result.status;
+    else if (result.signal != 0)
+        failure << "ended by signal " << result.signal;
+    else
+        failure << "still running after " << timeoutSeconds << " s";
+    return failure << "; output: " << game.output();
+}
+
+}  // namespace
+
+::testing::AssertionResult exitsCleanly(GameProcess& game, double timeoutSeconds) {
+    return exitsWith(game, timeoutSeconds, true);
+}
+
+::testing::AssertionResult exitsWithFailure(GameProcess& game, double timeoutSeconds) {
+    return exitsWith(game, timeoutSeconds, false);
+}
+
 void focus(Display* display, Window window) {
     XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XSync(display, False);

@@ -4,6 +4,8 @@
 // Every process started here is ended by its pid when its owner goes away,
 // also when a test fails half-way.
 
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
+#include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
@@ -100,6 +102,11 @@ private:
     bool reaped_ = false;
     std::string outputPath_;
 };
+
+// Waits for the program to end: it must exit by itself (no signal) with
+// status 0, or with a non-zero status for a failure.
+::testing::AssertionResult exitsCleanly(GameProcess& game, double timeoutSeconds);
+::testing::AssertionResult exitsWithFailure(GameProcess& game, double timeoutSeconds);
 
 // Input and pictures on a server.
 void focus(Display* display, Window window);

@@ -43,12 +43,6 @@ protected:
                                   kStartSeconds);
     }
 
-    void expectCleanExit() {
-        e2e::ExitResult result = game->waitForExit(kExitSeconds);
-        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
-        EXPECT_EQ(result.status, 0);
-    }
-
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
@@ -60,7 +54,7 @@ TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {
     std::string where;
     EXPECT_EQ(e2e::countDifferences(waitForPicture(title), title, &where), 0) << where;
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
@@ -79,7 +73,7 @@ TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
     std::string where;
     EXPECT_EQ(e2e::countDifferences(waitForPicture(expected), expected, &where), 0) << where;
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(HopscorchProgram, SpaceLiftsTheBallAboveRest) {
@@ -93,7 +87,7 @@ TEST_F(HopscorchProgram, SpaceLiftsTheBallAboveRest) {
     e2e::keyUp(display, XK_space);
     EXPECT_EQ(shot.at(kBallCentreX, 380), green);
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 // The close button quits wherever the game waits: title, play, game over.
@@ -113,7 +107,7 @@ TEST_P(CloseButton, EndsTheProgramLikeEscape) {
             e2e::waitForScreen(display, window, hopscorch_screen::showsGameOver, kStartSeconds)));
     }
     e2e::pressCloseButton(display, window);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CloseButton,
@@ -123,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Places, CloseButton,
 
 TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    e2e::ExitResult result = game.waitForExit(kExitSeconds);
-    EXPECT_TRUE(result.exited) << "signal " << result.signal;
-    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
     EXPECT_NE(game.output().find("no display could be opened"), std::string::npos) << game.output();
 }
 

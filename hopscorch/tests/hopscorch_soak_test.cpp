@@ -49,9 +49,7 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib) << "game " << games;
 
         e2e::holdKey(display, XK_Escape);
-        e2e::ExitResult result = game.waitForExit(kExitSeconds);
-        ASSERT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game.output();
-        EXPECT_EQ(result.status, 0);
+        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
         ++games;
     }
     RecordProperty("games", games);
@@ -70,9 +68,7 @@ TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
         e2e::holdKey(display, XK_space);
         ASSERT_TRUE(showsGameOver(e2e::waitForScreen(display, window, showsGameOver, kStartSeconds)));
         e2e::holdKey(display, XK_Escape);
-        e2e::ExitResult result = game.waitForExit(kExitSeconds);
-        ASSERT_TRUE(result.exited) << game.output();
-        EXPECT_EQ(result.status, 0);
+        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
     }
     e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
     EXPECT_EQ(findings.errors, 0) << "see " << log;

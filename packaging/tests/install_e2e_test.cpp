@@ -65,9 +65,7 @@ TEST_F(Installed, EveryInstalledGameStartsAndEndsOnEscape) {
         Window window = process.waitForWindow(game.windowTitle, 10.0);
         e2e::focus(server.connection(), window);
         e2e::holdKey(server.connection(), XK_Escape);
-        e2e::ExitResult result = process.waitForExit(5.0);
-        EXPECT_TRUE(result.exited);
-        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(e2e::exitsCleanly(process, 5.0));
     }
 }
 

@@ -50,12 +50,6 @@ protected:
         EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
     }
 
-    void expectCleanExit() {
-        e2e::ExitResult result = game->waitForExit(kExitSeconds);
-        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
-        EXPECT_EQ(result.status, 0);
-    }
-
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
@@ -65,7 +59,7 @@ protected:
 TEST_F(RidgewalkProgram, RestingFrameAfterTheLandingIsTheDrawnOnePixelForPixel) {
     expectScreenToBecome(frameAfter(kStepsToLand, kNoKey));
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 // Wherever Right is first seen, the walker comes to rest at walkerX 655 with
@@ -75,7 +69,7 @@ TEST_F(RidgewalkProgram, RightHeldUntilRestShowsTheWalkerAtTheStairsWithTheViewS
     expectScreenToBecome(frameAfter(kStepsToRestAtTheStairs, kRight), kWalkSeconds);
     e2e::keyUp(display, XK_Right);
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 // Hopping right without pause ends in a pit or on the flag, depending on the
@@ -93,27 +87,25 @@ TEST_F(RidgewalkProgram, WalkEndsInAMessageBoxAndThenTheProgramEndsWithStatusZer
     // The step waits for the box.
     EXPECT_FALSE(game->waitForExit(0.5).exited);
     game->dismiss(*box);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(RidgewalkProgram, EscapeInTheMiddleOfAJumpEndsWithoutAMessage) {
     expectScreenToBecome(frameAfter(kStepsToLand, kNoKey));
     e2e::holdKey(display, XK_space);
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
     EXPECT_EQ(game->output(), "");
 }
 
 TEST_F(RidgewalkProgram, CloseButtonEndsTheProgramLikeEscape) {
     e2e::pressCloseButton(display, window);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST(RidgewalkWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    e2e::ExitResult result = game.waitForExit(kExitSeconds);
-    EXPECT_TRUE(result.exited) << "signal " << result.signal;
-    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
     EXPECT_NE(game.output().find("no display could be opened"), std::string::npos) << game.output();
 }
 

@@ -60,9 +60,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         } else {
             e2e::holdKey(display, XK_Escape);
         }
-        e2e::ExitResult result = game.waitForExit(kExitSeconds);
-        ASSERT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game.output();
-        EXPECT_EQ(result.status, 0);
+        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
     }
 }
 
@@ -81,9 +79,7 @@ TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
         e2e::holdKey(display, XK_space, 2.0);
         e2e::keyUp(display, XK_Right);
         e2e::holdKey(display, XK_Escape, 0.5);
-        e2e::ExitResult result = game.waitForExit(kExitSeconds);
-        ASSERT_TRUE(result.exited) << game.output();
-        EXPECT_EQ(result.status, 0);
+        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
     }
     e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
     EXPECT_EQ(findings.errors, 0) << "see " << log;
