@@ -7,6 +7,7 @@
 
 #include "background_pulse.h"
 #include "card_board.h"
+#include "card_board_drawing.h"
 #include "card_game.h"
 #include "lcg_random.h"
 #include "slogan_deck.h"
@@ -61,4 +62,36 @@ protected:
     static void tickUntil(int clock) {
         while (gameClock < clock) tick();
     }
+};
+
+// The same game with the frame's two layers and a bitmap standing in for the
+// screen, text backgrounds set as start-up sets them.
+class FreshFrame : public FreshGame {
+protected:
+    void SetUp() override {
+        FreshGame::SetUp();
+        backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        target = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        ASSERT_NE(backBuffer, nullptr);
+        ASSERT_NE(textLayer, nullptr);
+        ASSERT_NE(target, nullptr);
+        clear_to_color(target, makecol(1, 2, 3));  // anything a frame must paint over
+        text_mode(maskColour());
+    }
+    void TearDown() override {
+        destroy_bitmap(target);
+        destroy_bitmap(textLayer);
+        textLayer = nullptr;
+        destroy_bitmap(backBuffer);
+        backBuffer = nullptr;
+        FreshGame::TearDown();
+    }
+
+    BITMAP* target = nullptr;
+    const int black = makecol(0, 0, 0);
+    const int white = makecol(255, 255, 255);
+    const int cardBack = makecol(200, 0, 0);
+    const int outerBorder = makecol(255, 0, 0);
+    const int innerBorder = makecol(225, 0, 0);
 };
