@@ -8,8 +8,8 @@
 
 #include <memory>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "background_pulse.h"
 #include "bitmap_image.h"
@@ -30,7 +30,6 @@ constexpr unsigned kClockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
 // seed is the clock's start plus the seconds that took.
 constexpr int kSeedCandidates = 10;
 constexpr int kEarlyPulseLevel = 12;    // reached 1.2 s into the game
-constexpr double kClickHoldSeconds = 0.3;
 
 // The calendar cannot stand still: Allegro's X input then stops reading the
 // mouse. Monotonic time stays real; "-m" because Allegro runs threads.
@@ -49,9 +48,6 @@ protected:
         window = game->waitForWindow("Quipsnap", kStartSeconds);
         display = server.connection();
         e2e::focus(display, window);
-        // Allegro misses a click that comes with the pointer's entry into
-        // the window; this corner is on no card.
-        e2e::movePointer(display, window, 1, 1);
         startTheModel();
     }
     void TearDown() override {
@@ -142,11 +138,9 @@ protected:
         return shot;
     }
 
-    // The game never sleeps, so Allegro's input thread may see a short
-    // click's press and release together, too late for any tick.
     void clickCard(int slot) {
         const Card* card = board->slots[slot];
-        e2e::click(display, window, card->x + card->width / 2, card->y + card->height / 2, kClickHoldSeconds);
+        e2e::click(display, window, card->x + card->width / 2, card->y + card->height / 2);
     }
 
     // Turns a card in the program and in the model.
