@@ -106,17 +106,6 @@ TEST_F(TurnRules, ThePairShowsThroughTPlusAHundredAndResolvesAtTPlusAHundredAndO
     EXPECT_EQ(revealTick, kNoTurnOnShow);
 }
 
-TEST_F(TurnRules, ClicksDuringTheShowAreIgnoredAndCountNoFlip) {
-    int first, second;
-    pickMismatch(first, second);
-    int other = 19;
-    int reveal = turnTwo(first, second);
-    holdOn(other);
-    tickUntil(reveal + kShowTicks + 1);  // the tick of resolution tests no click either
-    EXPECT_FALSE(isUp(other));
-    EXPECT_EQ(flipCount, 2);
-}
-
 TEST_F(TurnRules, AMismatchTurnsBothBackAndKeepsBothFlips) {
     int first, second;
     pickMismatch(first, second);
@@ -153,14 +142,19 @@ TEST_F(TurnRules, AMatchLeavesTheBoardForGoodAndItsPlaceTakesNoClicks) {
     EXPECT_EQ(flipCount, 2);
 }
 
-TEST_F(TurnRules, AButtonHeldThroughResolutionTurnsTheCardInTheNextTick) {
+// From the tick after the second turn up to the tick of resolution no click
+// is tested; the tick after resolution tests them again.
+TEST_F(TurnRules, ClicksDuringTheShowCountNothingAndAHeldButtonActsRightAfter) {
     int first, second;
     pickMismatch(first, second);
     int other = 19;
     int reveal = turnTwo(first, second);
     holdOn(other);
-    tickUntil(reveal + kShowTicks + 1);
-    EXPECT_FALSE(isUp(other));
+    while (gameClock < reveal + kShowTicks + 1) {
+        tick();
+        ASSERT_FALSE(isUp(other)) << "clock " << gameClock;
+        ASSERT_EQ(flipCount, 2);
+    }
     tick();
     EXPECT_TRUE(isUp(other));
     EXPECT_EQ(turnedCount, 1);
