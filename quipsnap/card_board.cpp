@@ -1,0 +1,131 @@
+#include "card_board.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+
+#include "lcg_random.h"
+#include "slogan_deck.h"
+
+int turnedCount;
+int revealTick;
+int flipCount;
+int gameClock;
+int gameDone;
+int boardCleared;
+CardBoard* board;
+
+namespace {
+
+constexpr int kCardGapPx = 10;
+constexpr int kCardPitchPx = kCardSizePx + kCardGapPx;
+constexpr int kFirstRowLeftX = 50;
+constexpr int kRowLeftX = 10;  // every row after the first starts here
+constexpr int kTopRowY = 10;
+constexpr int kRowEndX = 630;
+constexpr int kLeftButton = 1;
+
+}  // namespace
+
+void Card::reset() {
+    x = 0;
+    y = 0;
+    width = 0;
+    height = 0;
+    pair = 0;
+    side = 0;
+    picked = false;
+    faceUp = false;
+}
+
+void Card::deal() {
+    int drawnPair = lcg::rand() % kPairCount;
+    int drawnSide = lcg::rand() % kSideCount;
+    while (dealt[drawnPair][drawnSide] == 1) {
+        drawnPair = lcg::rand() % kPairCount;
+        drawnSide = lcg::rand() % kSideCount;
+    }
+    dealt[drawnPair][drawnSide] = 1;
+    pair = drawnPair;
+    side = drawnSide;
+}
+
+void Card::checkClick() {
+    // Strict on all four sides: the card's edge pixels do not count.
+    bool inside = mouse_x > x && mouse_x < x + width && mouse_y > y && mouse_y < y + height;
+    if (inside && (mouse_b & kLeftButton) && !picked) turnOver();
+}
+
+void Card::turnOver() {
+    faceUp = true;
+    ++turnedCount;
+    picked = true;
+    ++flipCount;
+    if (turnedCount >= 2) revealTick = gameClock;
+}
+
+CardBoard::~CardBoard() {
+    for (Card* card : slots) delete card;
+}
+
+void CardBoard::layOut() {
+    int x = kFirstRowLeftX;
+    int y = kTopRowY;
+    for (Card*& slot : slots) {
+        slot = new Card;
+        slot->x = x;
+        slot->y = y;
+        slot->width = kCardSizePx;
+        slot->height = kCardSizePx;
+        slot->deal();
+        x += kCardPitchPx;
+        if (x > kRowEndX - kCardSizePx) {
+            x = kRowLeftX;
+            y += kCardPitchPx;
+        }
+    }
+}
+
+void CardBoard::tick() {
+    if (turnedCount < 2) {
+        for (Card* card : slots)
+            if (card != nullptr) card->checkClick();
+        return;
+    }
+    if (std::abs(gameClock - revealTick) > kShowTicks) {
+        revealTick = kNoTurnOnShow;
+        resolve();
+    }
+}
+
+void CardBoard::resolve() {
+    // The first face-up card met is matched against every later one.
+    int firstSlot = -1;
+    int firstPair = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Card* card = slots[slot];
+        if (card == nullptr || !card->faceUp) continue;
+        if (firstSlot < 0) {
+            firstSlot = slot;
+            firstPair = card->pair;
+        } else if (card->pair == firstPair) {
+            delete slots[firstSlot];
+            slots[firstSlot] = nullptr;
+            delete card;
+            slots[slot] = nullptr;
+        }
+    }
+
+    bool anyLeft = false;
+    for (Card* card : slots) {
+        if (card == nullptr) continue;
+        card->faceUp = false;
+        card->picked = false;
+        anyLeft = true;
+    }
+    if (!anyLeft) {
+        gameDone = 1;
+        boardCleared = 1;
+    }
+    turnedCount = 0;
+}

@@ -1,0 +1,60 @@
+#include "card_board_drawing.h"
+
+#include "background_pulse.h"
+#include "card_board.h"
+#include "slogan_deck.h"
+
+BITMAP* backBuffer;
+BITMAP* textLayer;
+
+namespace {
+
+constexpr int kTitleCentreX = 320;
+constexpr int kTitleTopY = 5;
+constexpr int kFlipsLeftX = 550;
+constexpr int kInstructionsLeftX = 10;
+constexpr int kBottomLineTopY = 460;
+
+constexpr const char* kTitleText = "Quipsnap";
+constexpr const char* kFlipsFormat = "Flips:  %d";
+constexpr const char* kInstructionsText = "Match the slogan with the company in the least amount of flips.";
+
+int backgroundColour() { return makecol(0, pulseLevel, 0); }
+int cardBackColour() { return makecol(200, 0, 0); }
+int outerBorderColour() { return makecol(255, 0, 0); }
+int innerBorderColour() { return makecol(225, 0, 0); }
+int textColour() { return makecol(255, 255, 255); }
+
+}  // namespace
+
+int maskColour() { return makecol(255, 0, 255); }
+
+// A face-up card has no shape of its own: its text goes on the text layer
+// whatever dest is, unwrapped, free to run over its neighbours.
+void Card::draw(BITMAP* dest) const {
+    if (faceUp) {
+        textprintf_centre(textLayer, font, x + width / 2, y + height / 2, textColour(), "%s", deck[pair][side]);
+        return;
+    }
+    rectfill(dest, x, y, x + width, y + height, cardBackColour());
+    rect(dest, x, y, x + width, y + height, outerBorderColour());
+    rect(dest, x + 1, y + 1, x + width - 1, y + height - 1, innerBorderColour());
+}
+
+void CardBoard::draw(BITMAP* dest) const {
+    for (const Card* card : slots)
+        if (card != nullptr) card->draw(dest);
+}
+
+void drawFrame(BITMAP* target) {
+    rectfill(backBuffer, 0, 0, backBuffer->w, backBuffer->h, backgroundColour());
+    rectfill(textLayer, 0, 0, textLayer->w, textLayer->h, maskColour());
+    board->draw(backBuffer);
+    // The title comes after the cards' texts and the bottom lines after the
+    // title: where texts overlap, the later one blanks the earlier.
+    textprintf_centre(textLayer, font, kTitleCentreX, kTitleTopY, textColour(), "%s", kTitleText);
+    textprintf(textLayer, font, kFlipsLeftX, kBottomLineTopY, textColour(), kFlipsFormat, flipCount);
+    textprintf(textLayer, font, kInstructionsLeftX, kBottomLineTopY, textColour(), "%s", kInstructionsText);
+    draw_sprite(backBuffer, textLayer, 0, 0);
+    draw_sprite(target, backBuffer, 0, 0);
+}

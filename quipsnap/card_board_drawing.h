@@ -1,0 +1,20 @@
+#pragma once
+// Quipsnap's pictures, built in two layers: the backBuffer holds the pulsing
+// background and the card backs, the textLayer every text. The text layer's
+// fill is the mask colour, so laying it over the backBuffer brings only the
+// glyphs. Drawing reads the game state and never changes it.
+
+#include <allegro.h>
+
+constexpr int kFrameWidthPx = 640;
+constexpr int kFrameHeightPx = 480;
+
+extern BITMAP* backBuffer;
+extern BITMAP* textLayer;
+
+// Magenta, which masked copies of 32-bit bitmaps skip; also the opaque
+// background that every text is written on (start-up sets it with text_mode).
+int maskColour();
+
+// The whole frame: both layers filled and drawn, then laid onto target.
+void drawFrame(BITMAP* target);

@@ -1,0 +1,59 @@
+#include "card_game.h"
+
+#include <allegro.h>
+
+#include "background_pulse.h"
+#include "card_board.h"
+#include "card_board_drawing.h"
+#include "slogan_deck.h"
+#include "startup.h"
+
+std::atomic<int> pendingTicks;
+int logicRate;
+
+void tickHandler() { ++pendingTicks; }
+
+void newGame() {
+    pulseLevel = 0;
+    pulseTick = 0;
+    pulseRising = true;
+    flipCount = 0;
+    revealTick = kNoTurnOnShow;
+    fillDeck();
+    turnedCount = 0;
+    board = new CardBoard;
+    show_mouse(screen);
+}
+
+void updateGame() {
+    board->tick();
+    stepPulse();
+}
+
+void runPass(BITMAP* target) {
+    // Once the board is cleared the ticks still waiting are dropped.
+    while (pendingTicks != 0 && boardCleared == 0) {
+        --pendingTicks;
+        ++gameClock;
+        updateGame();
+    }
+    drawFrame(target);
+}
+
+void runGame() {
+    newGame();
+    while (gameDone == 0) {
+        while (!quitRequested() && boardCleared == 0) runPass(screen);
+        gameDone = 1;
+    }
+    shutDown();
+}
+
+void shutDown() {
+    destroy_bitmap(backBuffer);
+    backBuffer = nullptr;
+    destroy_bitmap(textLayer);
+    textLayer = nullptr;
+    delete board;
+    board = nullptr;
+}

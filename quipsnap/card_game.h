@@ -1,0 +1,30 @@
+#pragma once
+// Quipsnap's frame around the rules: the logic tick count that the timer
+// feeds, the set-up of a game, one pass of the main loop, the loop itself and
+// its teardown.
+
+#include <atomic>
+
+struct BITMAP;
+
+constexpr int kLogicTicksPerSecond = 60;
+
+// The only state that Allegro's timer thread touches.
+extern std::atomic<int> pendingTicks;
+extern int logicRate;  // logic ticks per second, set at start-up
+
+// The timer's callback: counts one tick and nothing else.
+void tickHandler();
+
+// Fresh pulse, counters, deck and a newly dealt board; shows the pointer.
+void newGame();
+// One logic tick: the board's turn rules, then the pulse.
+void updateGame();
+// Runs every waiting tick, unless the board is cleared, then draws one frame
+// onto target. Reads and takes from pendingTicks; adds to gameClock.
+void runPass(BITMAP* target);
+// Plays one game on the screen until Escape, the close button or an empty
+// board, then shuts down.
+void runGame();
+// Frees the frame's bitmaps and the board.
+void shutDown();

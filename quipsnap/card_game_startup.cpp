@@ -1,0 +1,96 @@
+#include "card_game_startup.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "card_board_drawing.h"
+#include "card_game.h"
+#include "lcg_random.h"
+#include "startup.h"
+
+namespace {
+
+constexpr const char* kWindowTitle = "Quipsnap";
+constexpr int kColourDepthBits = 32;
+constexpr int kReservedDigitalVoices = 32;
+constexpr int kAllegroDefaultVoices = -1;
+
+constexpr const char* kInitFailedText = "ERROR:  Failed to initialize allegro library.  Terminating program.\n";
+constexpr const char* kVideoFailedText = "ERROR:  Failure to init video mode!  Terminating program.\n";
+constexpr const char* kTimerFailedText = "ERROR:  Failed to install timer.  Terminating program.\n";
+constexpr const char* kKeyboardFailedText = "ERROR:  Failed to install keyboard.  Terminating program.\n";
+constexpr const char* kMouseFailedText = "ERROR:  Failed to install mouse.  Terminating program.\n";
+constexpr const char* kSoundFallbackText =
+    "ERROR:  Failure to install sound.  Attempting to run without sound.\n";
+constexpr const char* kSoundFailedText = "ERROR:  Failed to install sound.  Terminating program.\n";
+constexpr const char* kReportPrefix = "REPORT:  ";
+
+enum class GraphicsMode { KeepOpen, CloseFirst };
+enum class Outcome { EndProgram, GoOn };
+
+// The two boxes of a failed step; returns only when the game survives it.
+void reportFailure(const StartupServices& services, GraphicsMode mode, const char* text, Outcome outcome) {
+    if (mode == GraphicsMode::CloseFirst) services.setGraphicsMode(GFX_TEXT, 0, 0, 0, 0);
+    services.showMessage(text);
+    services.showMessage((kReportPrefix + std::string(allegro_error) + "\n").c_str());
+    if (outcome == Outcome::EndProgram) services.endProgram(kStartupFailureExitStatus);
+}
+
+const StartupServices kAllegroServices = {
+    [] { return allegro_init(); },
+    set_color_depth,
+    set_gfx_mode,
+    watchCloseButton,
+    install_timer,
+    install_keyboard,
+    install_mouse,
+    text_mode,
+    reserve_voices,
+    install_sound,
+    [] { return std::time(nullptr); },
+    lcg::srand,
+    install_int_ex,
+    create_bitmap,
+    [](const char* text) { allegro_message("%s", text); },
+    std::exit,
+};
+
+}  // namespace
+
+const StartupServices& allegroServices() { return kAllegroServices; }
+
+void startUp(const StartupServices& services) {
+    if (services.initAllegro() != 0)
+        reportFailure(services, GraphicsMode::KeepOpen, kInitFailedText, Outcome::EndProgram);
+    services.setColourDepth(kColourDepthBits);
+    if (services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx, kFrameHeightPx, 0, 0) < 0)
+        reportFailure(services, GraphicsMode::CloseFirst, kVideoFailedText, Outcome::EndProgram);
+    services.watchCloseButton(kWindowTitle);
+    if (services.installTimer() != 0)
+        reportFailure(services, GraphicsMode::CloseFirst, kTimerFailedText, Outcome::EndProgram);
+    if (services.installKeyboard() != 0)
+        reportFailure(services, GraphicsMode::CloseFirst, kKeyboardFailedText, Outcome::EndProgram);
+    if (services.installMouse() < 0)
+        reportFailure(services, GraphicsMode::CloseFirst, kMouseFailedText, Outcome::EndProgram);
+    services.setTextBackground(maskColour());
+
+    services.reserveVoices(kReservedDigitalVoices, kAllegroDefaultVoices);
+    if (services.installSound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) {
+        reportFailure(services, GraphicsMode::KeepOpen, kSoundFallbackText, Outcome::GoOn);
+        // Allegro cannot start even its silent driver while the voices
+        // reserved above are still reserved.
+        services.reserveVoices(kAllegroDefaultVoices, kAllegroDefaultVoices);
+        if (services.installSound(DIGI_NONE, MIDI_NONE, nullptr) != 0)
+            reportFailure(services, GraphicsMode::KeepOpen, kSoundFailedText, Outcome::EndProgram);
+    }
+
+    // The low 32 bits of the time, so that deals differ from run to run.
+    services.seedGenerator(static_cast<std::uint32_t>(services.currentTime()));
+    logicRate = kLogicTicksPerSecond;
+    services.startTimer(tickHandler, BPS_TO_TIMER(logicRate));
+    backBuffer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
+    textLayer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
+}

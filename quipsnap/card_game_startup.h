@@ -1,0 +1,39 @@
+#pragma once
+// Quipsnap's start-up: each Allegro service it needs, checked in a fixed
+// order. A failure is told in two message boxes, what failed and Allegro's
+// reason, and ends the program; only missing sound is survived.
+
+#include <cstdint>
+#include <ctime>
+
+struct BITMAP;
+
+constexpr int kStartupFailureExitStatus = 1;
+
+// The calls start-up makes, in one table so that a test can make any of them
+// fail and read what the player would be told. Each has Allegro's meaning.
+struct StartupServices {
+    int (*initAllegro)();
+    void (*setColourDepth)(int bitsPerPixel);
+    int (*setGraphicsMode)(int card, int width, int height, int virtualWidth, int virtualHeight);
+    void (*watchCloseButton)(const char* title);
+    int (*installTimer)();
+    int (*installKeyboard)();
+    int (*installMouse)();
+    int (*setTextBackground)(int colour);
+    void (*reserveVoices)(int digitalVoices, int midiVoices);
+    int (*installSound)(int digitalDriver, int midiDriver, const char* unused);
+    std::time_t (*currentTime)();
+    void (*seedGenerator)(std::uint32_t seed);
+    int (*startTimer)(void (*handler)(), long period);
+    BITMAP* (*createBitmap)(int width, int height);
+    void (*showMessage)(const char* text);
+    void (*endProgram)(int status);
+};
+
+// The real ones.
+const StartupServices& allegroServices();
+
+// Returns only when every service the game needs is running. Sets logicRate,
+// seeds the shared generator, and creates backBuffer and textLayer.
+void startUp(const StartupServices& services = allegroServices());

@@ -1,0 +1,230 @@
+// The real quipsnap program in its own X server, its calendar clock started
+// at a fixed time so that the test can deal the same cards itself and draw
+// the frames it expects with the game's own drawing code.
+
+#include <X11/keysym.h>
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "background_pulse.h"
+#include "bitmap_image.h"
+#include "card_board.h"
+#include "card_board_drawing.h"
+#include "card_game.h"
+#include "lcg_random.h"
+#include "slogan_deck.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 10.0;
+constexpr double kExitSeconds = 5.0;
+constexpr double kTurnSeconds = 5.0;  // a pair shows for 1.7 s before it resolves
+constexpr unsigned kClockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
+// The game seeds its generator after its two sound boxes are gone, so the
+// seed is the clock's start plus the seconds that took.
+constexpr int kSeedCandidates = 10;
+constexpr int kEarlyPulseLevel = 12;    // reached 1.2 s into the game
+
+// The calendar cannot stand still: Allegro's X input then stops reading the
+// mouse. Monotonic time stays real; "-m" because Allegro runs threads.
+const e2e::GameProcess::Options kFixedCalendar = {
+    .extraEnvironment = {"TZ=UTC", "FAKETIME_DONT_FAKE_MONOTONIC=1"},
+    .commandPrefix = {"faketime", "-m", "2026-01-01 00:00:00"},
+};
+
+int greenOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xff); }
+
+class QuipsnapProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server, kFixedCalendar);
+        dismissTheSoundReports();
+        window = game->waitForWindow("Quipsnap", kStartSeconds);
+        display = server.connection();
+        e2e::focus(display, window);
+        startTheModel();
+    }
+    void TearDown() override {
+        delete board;
+        board = nullptr;
+        destroy_bitmap(picture);
+        destroy_bitmap(textLayer);
+        textLayer = nullptr;
+        destroy_bitmap(backBuffer);
+        backBuffer = nullptr;
+    }
+
+    // No test machine has a sound device: every start says so in two boxes
+    // and goes on without sound.
+    void dismissTheSoundReports() {
+        std::optional<e2e::MessageBox> box = game->waitForMessageBox(kStartSeconds);
+        ASSERT_TRUE(box) << game->output();
+        EXPECT_EQ(box->text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+        game->dismiss(*box);
+        box = game->waitForMessageBox(kStartSeconds);
+        ASSERT_TRUE(box) << game->output();
+        EXPECT_EQ(box->text.rfind("REPORT:  ", 0), 0u) << box->text;
+        game->dismiss(*box);
+    }
+
+    // The program's game, in this process.
+    void startTheModel() {
+        backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        picture = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        text_mode(maskColour());
+        dealAs(kClockStart);  // every deal starts with twenty backs
+    }
+    static void dealAs(unsigned seed) {
+        delete board;
+        lcg::srand(seed);
+        newGame();
+    }
+
+    // Turns a card on which every candidate deal has another text and deals
+    // the model as the program did; returns the card's slot.
+    int turnACardThatTellsTheSeed() {
+        int tellingSlot = -1;
+        for (int slot = 0; slot < kSlotCount && tellingSlot < 0; ++slot) {
+            std::set<std::pair<int, int>> texts;
+            for (int candidate = 0; candidate < kSeedCandidates; ++candidate) {
+                dealAs(kClockStart + candidate);
+                texts.insert({board->slots[slot]->pair, board->slots[slot]->side});
+            }
+            if (static_cast<int>(texts.size()) == kSeedCandidates) tellingSlot = slot;
+        }
+        EXPECT_GE(tellingSlot, 0) << "no card tells the candidate seeds apart";
+        if (tellingSlot < 0) return 0;
+
+        clickCard(tellingSlot);
+        int seed = -1;
+        auto showsACandidate = [&](const e2e::Image& shot) {
+            for (int candidate = 0; candidate < kSeedCandidates && seed < 0; ++candidate) {
+                dealAs(kClockStart + candidate);
+                board->slots[tellingSlot]->faceUp = true;
+                flipCount = 1;
+                if (shot == expectedFor(shot)) seed = static_cast<int>(kClockStart) + candidate;
+            }
+            return seed >= 0;
+        };
+        e2e::waitForScreen(display, window, showsACandidate, kTurnSeconds);
+        EXPECT_GE(seed, 0) << "the turned card matches no candidate deal";
+        dealAs(static_cast<unsigned>(seed));
+        board->slots[tellingSlot]->faceUp = true;
+        flipCount = 1;
+        return tellingSlot;
+    }
+
+    // The model's frame at the pulse level the shot shows; the pulse follows
+    // the real clock, everything else the model.
+    e2e::Image expectedFor(const e2e::Image& shot) {
+        pulseLevel = greenOf(shot.at(0, 0));
+        drawFrame(picture);
+        return e2e::imageOf(picture);
+    }
+
+    e2e::Image waitForTheModel(double seconds = kTurnSeconds) {
+        e2e::Image shot = e2e::waitForScreen(
+            display, window, [&](const e2e::Image& image) { return image == expectedFor(image); }, seconds);
+        std::string where;
+        EXPECT_EQ(e2e::countDifferences(shot, expectedFor(shot), &where), 0)
+            << "flips " << flipCount << ": " << where;
+        return shot;
+    }
+
+    void clickCard(int slot) {
+        const Card* card = board->slots[slot];
+        e2e::click(display, window, card->x + card->width / 2, card->y + card->height / 2);
+    }
+
+    // Turns a card in the program and in the model.
+    void turnCard(int slot) {
+        clickCard(slot);
+        board->slots[slot]->faceUp = true;
+        ++flipCount;
+    }
+    void turnPair(int first, int second) {
+        turnCard(first);
+        turnCard(second);
+        waitForTheModel();
+    }
+
+    static int slotOf(int pair, int side) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const Card* card = board->slots[slot];
+            if (card != nullptr && card->pair == pair && card->side == side) return slot;
+        }
+        return -1;
+    }
+
+    void expectCleanExit() {
+        e2e::ExitResult result = game->waitForExit(kExitSeconds);
+        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
+        EXPECT_EQ(result.status, 0);
+    }
+
+    e2e::XServer server;
+    std::unique_ptr<e2e::GameProcess> game;
+    Window window = 0;
+    Display* display = nullptr;
+    BITMAP* picture = nullptr;
+};
+
+TEST_F(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
+    e2e::Image opening = waitForTheModel(kStartSeconds);
+    EXPECT_LE(greenOf(opening.at(0, 0)), kEarlyPulseLevel) << "not the first frames";
+
+    // Two cards of different pairs show, then turn back; both flips count.
+    int first = turnACardThatTellsTheSeed();
+    int second = first == 0 ? 1 : 0;
+    while (board->slots[second]->pair == board->slots[first]->pair) ++second;
+    turnCard(second);
+    waitForTheModel();
+    for (int slot : {first, second}) board->slots[slot]->faceUp = false;
+    waitForTheModel();
+
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        int slogan = slotOf(pair, kSloganSide);
+        int company = slotOf(pair, kCompanySide);
+        turnPair(slogan, company);
+        if (pair == kPairCount - 1) break;
+        for (int slot : {slogan, company}) {
+            delete board->slots[slot];
+            board->slots[slot] = nullptr;
+        }
+        waitForTheModel();
+    }
+    EXPECT_EQ(flipCount, 22);
+    expectCleanExit();
+}
+
+TEST_F(QuipsnapProgram, EscapeEndsTheGame) {
+    waitForTheModel(kStartSeconds);
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+TEST_F(QuipsnapProgram, TheCloseButtonEndsTheGame) {
+    waitForTheModel(kStartSeconds);
+    e2e::pressCloseButton(display, window);
+    expectCleanExit();
+}
+
+TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
+    e2e::GameProcess game(GAME_PROGRAM, nullptr);
+    e2e::ExitResult result = game.waitForExit(kExitSeconds);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(game.output().rfind("ERROR:  Failed to initialize allegro library.  Terminating program.\n"
+                                  "REPORT:  ", 0),
+              0u)
+        << game.output();
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Start-up through fake services: one chosen call fails, and the test reads
+// every call made, every message shown and how the program ended. Each case
+// runs in a child process of its own, since a failed start-up ends it.
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "card_game.h"
+#include "card_game_startup.h"
+#include "lcg_random.h"
+
+namespace {
+
+constexpr int kReturnedStatus = 99;  // the child's status when startUp returned
+constexpr const char* kReason = "the fake says no";
+
+// What the fakes see; only ever touched inside the child.
+std::set<std::string> failingCalls;
+int logFd = -1;
+
+void record(const std::string& line) {
+    std::string entry = line + "\n";
+    ssize_t written = write(logFd, entry.data(), entry.size());
+    (void)written;
+}
+
+int result(const std::string& call, int failure = -1) {
+    record(call);
+    if (failingCalls.count(call) == 0) return 0;
+    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", kReason);
+    return failure;
+}
+
+const StartupServices kFakeServices = {
+    [] { return result("allegro_init"); },
+    [](int bits) { record("set_color_depth " + std::to_string(bits)); },
+    [](int card, int width, int height, int, int) {
+        if (card == GFX_TEXT) return result("set_gfx_mode text");
+        std::string mode = card == GFX_AUTODETECT_WINDOWED ? "windowed " : "other ";
+        return result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
+    },
+    [](const char* title) { record(std::string("watch close button of ") + title); },
+    [] { return result("install_timer"); },
+    [] { return result("install_keyboard"); },
+    // A working mouse answers with its number of buttons.
+    [] { return failingCalls.count("install_mouse") ? result("install_mouse") : (record("install_mouse"), 3); },
+    [](int colour) { return result("text_mode " + std::to_string(colour)); },
+    [](int digital, int midi) { record("reserve_voices " + std::to_string(digital) + " " + std::to_string(midi)); },
+    [](int digital, int midi, const char*) {
+        std::string drivers = digital == DIGI_AUTODETECT ? "autodetect" : digital == DIGI_NONE ? "none" : "other";
+        return result("install_sound " + drivers + (midi == MIDI_NONE ? "" : " with midi"));
+    },
+    [] { return std::time_t{0x1'2345'6789}; },
+    [](std::uint32_t seed) { record("srand " + std::to_string(seed)); },
+    [](void (*handler)(), long period) {
+        std::string name = handler == &tickHandler ? "tickHandler " : "other ";
+        return result("install_int_ex " + name + std::to_string(period));
+    },
+    [](int width, int height) -> BITMAP* {
+        record("create_bitmap " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    },
+    [](const char* text) { record(std::string("message: ") + text); },
+    [](int status) {
+        record("exit " + std::to_string(status));
+        _exit(status);
+    },
+};
+
+struct StartUpRecord {
+    std::vector<std::string> calls;
+    int status = -1;
+};
+
+StartUpRecord startUpWith(const std::set<std::string>& failing) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        logFd = fds[1];
+        failingCalls = failing;
+        startUp(kFakeServices);
+        record("startUp returned");
+        _exit(kReturnedStatus);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t got;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    StartUpRecord run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Messages carry their own newline, so they come out as a line and an empty one.
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = text.substr(start, end - start);
+        if (line.empty() && !run.calls.empty()) {
+            run.calls.back() += "\n";
+            continue;
+        }
+        run.calls.push_back(line);
+    }
+    return run;
+}
+
+const std::string kReport = std::string("message: REPORT:  ") + kReason + "\n";
+const std::vector<std::string> kUpToSound = {
+    "allegro_init", "set_color_depth 32", "set_gfx_mode windowed 640x480", "watch close button of Quipsnap",
+    "install_timer", "install_keyboard", "install_mouse", "text_mode " + std::to_string(0xff00ff),
+    "reserve_voices 32 -1", "install_sound autodetect"};
+// 0x123456789 seconds: the low 32 bits seed the generator.
+const std::vector<std::string> kAfterSound = {"srand " + std::to_string(0x23456789u), "install_int_ex tickHandler 19886",
+                                              "create_bitmap 640x480", "create_bitmap 640x480",
+                                              "startUp returned"};
+
+std::vector<std::string> upTo(const std::string& last) {
+    std::vector<std::string> calls;
+    for (const std::string& call : kUpToSound) {
+        calls.push_back(call);
+        if (call == last) break;
+    }
+    return calls;
+}
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(StartUp, WithEveryServiceRunningStartsTheTimerAndMakesBothLayers) {
+    StartUpRecord run = startUpWith({});
+    EXPECT_EQ(run.calls, joined(kUpToSound, kAfterSound));
+    EXPECT_EQ(run.status, kReturnedStatus);
+}
+
+struct FailureCase {
+    std::string failingCall;
+    bool closesGraphicsMode;
+    std::string message;
+};
+
+class StartUpFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartUpFailure, ShowsTwoBoxesInOrderAndEndsWithANonZeroStatus) {
+    const FailureCase& failure = GetParam();
+    StartUpRecord run = startUpWith({failure.failingCall});
+    std::vector<std::string> expected = upTo(failure.failingCall);
+    if (failure.closesGraphicsMode) expected.push_back("set_gfx_mode text");
+    expected.push_back("message: " + failure.message);
+    expected.push_back(kReport);
+    expected.push_back("exit 1");
+    EXPECT_EQ(run.calls, expected);
+    EXPECT_EQ(run.status, kStartupFailureExitStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StartUpFailure,
+    ::testing::Values(
+        FailureCase{"allegro_init", false, "ERROR:  Failed to initialize allegro library.  Terminating program.\n"},
+        FailureCase{"set_gfx_mode windowed 640x480", true, "ERROR:  Failure to init video mode!  Terminating program.\n"},
+        FailureCase{"install_timer", true, "ERROR:  Failed to install timer.  Terminating program.\n"},
+        FailureCase{"install_keyboard", true, "ERROR:  Failed to install keyboard.  Terminating program.\n"},
+        FailureCase{"install_mouse", true, "ERROR:  Failed to install mouse.  Terminating program.\n"}));
+
+TEST(StartUp, WithoutDigitalSoundReportsAndGoesOnSilently) {
+    StartUpRecord run = startUpWith({"install_sound autodetect"});
+    std::vector<std::string> expected = kUpToSound;
+    expected.push_back("message: ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+    expected.push_back(kReport);
+    expected.push_back("reserve_voices -1 -1");  // the silent driver needs the voices back
+    expected.push_back("install_sound none");
+    EXPECT_EQ(run.calls, joined(expected, kAfterSound));
+    EXPECT_EQ(run.status, kReturnedStatus);
+}
+
+TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
+    StartUpRecord run = startUpWith({"install_sound autodetect", "install_sound none"});
+    std::vector<std::string> expected = kUpToSound;
+    expected.push_back("message: ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+    expected.push_back(kReport);
+    expected.push_back("reserve_voices -1 -1");
+    expected.push_back("install_sound none");
+    expected.push_back("message: ERROR:  Failed to install sound.  Terminating program.\n");
+    expected.push_back(kReport);
+    expected.push_back("exit 1");
+    EXPECT_EQ(run.calls, expected);
+    EXPECT_EQ(run.status, kStartupFailureExitStatus);
+}
+
+}  // namespace
