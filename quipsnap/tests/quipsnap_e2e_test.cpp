@@ -163,12 +163,6 @@ protected:
         return -1;
     }
 
-    void expectCleanExit() {
-        e2e::ExitResult result = game->waitForExit(kExitSeconds);
-        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
-        EXPECT_EQ(result.status, 0);
-    }
-
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
@@ -201,26 +195,24 @@ TEST_F(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
         waitForTheModel();
     }
     EXPECT_EQ(flipCount, 22);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(QuipsnapProgram, EscapeEndsTheGame) {
     waitForTheModel(kStartSeconds);
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(QuipsnapProgram, TheCloseButtonEndsTheGame) {
     waitForTheModel(kStartSeconds);
     e2e::pressCloseButton(display, window);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    e2e::ExitResult result = game.waitForExit(kExitSeconds);
-    EXPECT_TRUE(result.exited) << "signal " << result.signal;
-    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
     EXPECT_EQ(game.output().rfind("ERROR:  Failed to initialize allegro library.  Terminating program.\n"
                                   "REPORT:  ", 0),
               0u)
