@@ -1,4 +1,4 @@
-// snapshot OUTPUT_DIR: draws each game's showcase frame off screen and writes
+// snapshot OUTPUT_DIR: draws the game's showcase frame off screen and writes
 // GAME.png (the 640x480 screenshot) and GAME-SIZE.png icons into OUTPUT_DIR.
 
 #include <allegro.h>
@@ -16,11 +16,6 @@ namespace {
 constexpr int kFrameWidthPx = 640;
 constexpr int kFrameHeightPx = 480;
 constexpr int kIconSizesPx[] = {48, 128};
-
-const Showcase kShowcases[] = {
-    {"ridgewalk", drawRidgewalkShowcase, 260, 230, 240},
-    {"hopscorch", drawHopscorchShowcase, 0, 314, 150},
-};
 
 bool writeShowcase(const Showcase& showcase, const std::string& directory) {
     BITMAP* frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);
@@ -49,11 +44,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "snapshot: Allegro would not start\n");
         return EXIT_FAILURE;
     }
-    for (const Showcase& showcase : kShowcases) {
-        if (!writeShowcase(showcase, argv[1])) {
-            std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", showcase.game, argv[1]);
-            return EXIT_FAILURE;
-        }
+    if (!writeShowcase(kShowcase, argv[1])) {
+        std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", kShowcase.game, argv[1]);
+        return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }

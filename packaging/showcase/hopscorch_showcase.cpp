@@ -3,7 +3,7 @@
 #include "showcase.h"
 
 // The ball at the top of a jump over a block, a few points in.
-void drawHopscorchShowcase(BITMAP* frame) {
+static void drawShowcase(BITMAP* frame) {
     Jumper game;
     game.jumping = true;
     game.ballY = 330;
@@ -12,3 +12,5 @@ void drawHopscorchShowcase(BITMAP* frame) {
     text_mode(-1);
     drawFrame(frame, game);
 }
+
+const Showcase kShowcase = {"hopscorch", drawShowcase, 0, 314, 150};

@@ -14,10 +14,12 @@ void step(Course& course, bool right, bool space, int count) {
 }  // namespace
 
 // The walker rising in a jump up the first stairs, shouting.
-void drawRidgewalkShowcase(BITMAP* frame) {
+static void drawShowcase(BITMAP* frame) {
     Course course;
     step(course, false, false, 15);  // the fall onto the wall
     step(course, true, false, 220);  // walk right until the stairs stop the walker
     step(course, true, true, 4);     // jump
     course.draw(frame);
 }
+
+const Showcase kShowcase = {"ridgewalk", drawShowcase, 260, 230, 240};

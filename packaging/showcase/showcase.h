@@ -4,11 +4,13 @@
 
 #include <allegro.h>
 
+// Each game's snapshot tool is built with that game's showcase alone, since
+// the games' globals share names.
 struct Showcase {
     const char* game;
     void (*draw)(BITMAP* frame);  // draws the whole 640x480 frame
     int iconLeft, iconTop, iconSizePx;  // the square of the frame the icon shows
 };
 
-void drawHopscorchShowcase(BITMAP* frame);
-void drawRidgewalkShowcase(BITMAP* frame);
+
+extern const Showcase kShowcase;

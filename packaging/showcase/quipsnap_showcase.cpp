@@ -1,0 +1,32 @@
+#include "background_pulse.h"
+#include "card_board.h"
+#include "card_board_drawing.h"
+#include "card_game.h"
+#include "lcg_random.h"
+#include "showcase.h"
+
+namespace {
+
+constexpr unsigned kShowcaseSeed = 1767225600;
+constexpr int kTicksBeforeTurning = 480;  // the pulse well on its way to green
+constexpr int kFirstTurnedSlot = 6;
+constexpr int kSecondTurnedSlot = 13;
+
+}  // namespace
+
+// A few seconds into a game, two cards turned up.
+static void drawShowcase(BITMAP* frame) {
+    lcg::srand(kShowcaseSeed);
+    backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+    textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+    text_mode(maskColour());
+    newGame();
+    pendingTicks = kTicksBeforeTurning;
+    runPass(frame);
+    board->slots[kFirstTurnedSlot]->turnOver();
+    board->slots[kSecondTurnedSlot]->turnOver();
+    drawFrame(frame);
+    shutDown();
+}
+
+const Showcase kShowcase = {"quipsnap", drawShowcase, 0, 120, 220};
