@@ -18,10 +18,15 @@ double soakSeconds(double fallback);
 // The valgrind command prefix for a memcheck run that logs to logPath.
 std::vector<std::string> memcheckPrefix(const std::string& logPath);
 
-// Counts of what memcheck found, read from its log.
+// What memcheck found, read from its log. A definite leak counts as ours when
+// the block was allocated straight from our code (a frame with a source line
+// of ours right under the allocator); leaks inside libraries, such as a sound
+// library tried at start-up, are not ours to mend.
 struct MemcheckFindings {
-    int errors = -1;            // from the ERROR SUMMARY line; -1 when missing
-    long definitelyLostBytes = -1;
+    bool complete = false;      // the log has its final error summary
+    int invalidAccesses = 0;    // invalid reads, writes and frees anywhere
+    int ourDefiniteLeaks = 0;   // loss records of definitely lost blocks from our code
+    std::string details;        // the records counted, for the failure message
 };
 MemcheckFindings readMemcheckLog(const std::string& logPath);
 

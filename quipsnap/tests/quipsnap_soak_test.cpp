@@ -1,0 +1,101 @@
+// The real quipsnap program under long random play and under memcheck.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "soak.h"
+#include "soak_seed.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
+constexpr double kExitSeconds = 30.0;
+constexpr double kSoakFallbackSeconds = 150.0;
+constexpr long kResidentGrowthMarginKib = 1024;
+constexpr int kSoundReports = 2;  // our machines have no sound device
+
+using Clock = std::chrono::steady_clock;
+
+Window startPastTheSoundReports(e2e::GameProcess& game) {
+    for (int report = 0; report < kSoundReports; ++report) {
+        std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
+        if (!box) throw std::runtime_error("no sound report appeared; output: " + game.output());
+        game.dismiss(*box);
+    }
+    return game.waitForWindow("Quipsnap", kStartSeconds);
+}
+
+void clickRandomly(Display* display, Window window, std::mt19937& player) {
+    const int x = static_cast<int>(player() % e2e::kGameWidthPx);
+    const int y = static_cast<int>(player() % e2e::kGameHeightPx);
+    if (player() % 3 == 0)
+        e2e::movePointer(display, window, x, y);
+    else
+        e2e::click(display, window, x, y, (player() % 300) / 1000.0 + 0.02);
+    e2e::sleepSeconds((player() % 200) / 1000.0);
+}
+
+TEST(QuipsnapSoak, RandomPlayForMinutesKeepsMemoryFlat) {
+    const std::uint32_t seed = soakSeed();
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 player(seed);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+
+    e2e::XServer server;
+    Display* display = server.connection();
+    // A cleared board ends the program; the next game is a new run.
+    while (Clock::now() < deadline) {
+        e2e::GameProcess game(GAME_PROGRAM, &server);
+        Window window = startPastTheSoundReports(game);
+        e2e::sleepSeconds(1.0);
+        const long startKib = e2e::residentKib(game.pid());
+        long endKib = startKib;
+        bool cleared = false;
+        while (Clock::now() < deadline && !cleared) {
+            clickRandomly(display, window, player);
+            long kib = e2e::residentKib(game.pid());
+            if (kib < 0)
+                cleared = true;
+            else
+                endKib = kib;
+        }
+        EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib);
+        if (!cleared) {
+            e2e::focus(display, window);
+            e2e::holdKey(display, XK_Escape);
+        }
+        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+    }
+}
+
+// A few clicks on the first cards, then Escape.
+TEST(QuipsnapSoak, ScriptedSessionUnderMemcheckIsClean) {
+    const std::string log = testing::TempDir() + "quipsnap-memcheck-" + std::to_string(getpid()) + ".log";
+    e2e::XServer server;
+    Display* display = server.connection();
+    {
+        e2e::GameProcess game(GAME_PROGRAM, &server,
+                              {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
+        Window window = startPastTheSoundReports(game);
+        for (int x : {100, 210, 320}) {
+            e2e::click(display, window, x, 60, 0.5);
+            e2e::sleepSeconds(0.5);
+        }
+        e2e::focus(display, window);
+        // Held until the end: memcheck runs one thread at a time, and a short
+        // press can come and go between two looks at the key.
+        e2e::keyDown(display, XK_Escape);
+        EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+        e2e::keyUp(display, XK_Escape);
+    }
+    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
+    EXPECT_TRUE(findings.complete) << "see " << log;
+    EXPECT_EQ(findings.invalidAccesses, 0) << findings.details;
+    EXPECT_EQ(findings.ourDefiniteLeaks, 0) << findings.details;
+}
+
+}  // namespace
