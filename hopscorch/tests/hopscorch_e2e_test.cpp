@@ -1,0 +1,136 @@
+// The real hopscorch program in its own X server.
+
+#include <X11/keysym.h>
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bitmap_image.h"
+#include "jumper.h"
+#include "jumper_drawing.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 10.0;
+constexpr double kExitSeconds = 5.0;
+constexpr int kPassesToFirstHit = 43;
+
+class HopscorchProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server);
+        window = game->waitForWindow("Hopscorch", kStartSeconds);
+        display = server.connection();
+        e2e::focus(display, window);
+        text_mode(-1);
+    }
+
+    // What the title screen must look like: three lines on black.
+    static e2e::Image expectedTitle() {
+        BITMAP* picture = create_bitmap(640, 480);
+        clear_to_color(picture, makecol(0, 0, 0));
+        drawTitleScreen(picture);
+        e2e::Image image = e2e::imageOf(picture);
+        destroy_bitmap(picture);
+        return image;
+    }
+
+    e2e::Image waitForPicture(const e2e::Image& expected) {
+        return e2e::waitForScreen(display, window, [&](const e2e::Image& shot) { return shot == expected; },
+                                  kStartSeconds);
+    }
+
+    void expectCleanExit() {
+        e2e::ExitResult result = game->waitForExit(kExitSeconds);
+        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
+        EXPECT_EQ(result.status, 0);
+    }
+
+    e2e::XServer server;
+    std::unique_ptr<e2e::GameProcess> game;
+    Window window = 0;
+    Display* display = nullptr;
+};
+
+TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {
+    e2e::Image title = expectedTitle();
+    std::string where;
+    EXPECT_EQ(e2e::countDifferences(waitForPicture(title), title, &where), 0) << where;
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
+    e2e::holdKey(display, XK_Return);
+
+    // The frame shown before the hit is that of the 42nd pass; the game-over
+    // lines are written over it.
+    Jumper lastShown;
+    for (int pass = 1; pass < kPassesToFirstHit; ++pass) runPass(lastShown);
+    BITMAP* picture = create_bitmap(640, 480);
+    drawFrame(picture, lastShown);
+    drawGameOver(picture);
+    e2e::Image expected = e2e::imageOf(picture);
+    destroy_bitmap(picture);
+
+    std::string where;
+    EXPECT_EQ(e2e::countDifferences(waitForPicture(expected), expected, &where), 0) << where;
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+TEST_F(HopscorchProgram, SpaceLiftsTheBallAboveRest) {
+    e2e::holdKey(display, XK_Return);
+    e2e::sleepSeconds(0.1);
+    e2e::keyDown(display, XK_space);
+    const std::uint32_t green = 0x00ff00;
+    e2e::Image shot = e2e::waitForScreen(
+        display, window, [&](const e2e::Image& image) { return image.at(kBallCentreX, 380) == green; },
+        kStartSeconds);
+    e2e::keyUp(display, XK_space);
+    EXPECT_EQ(shot.at(kBallCentreX, 380), green);
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+// The close button quits wherever the game waits: title, play, game over.
+enum class Stage { Title, Play, GameOver };
+
+struct CloseCase {
+    const char* where;
+    Stage stage;
+};
+
+class CloseButton : public HopscorchProgram, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseButton, EndsTheProgramLikeEscape) {
+    if (GetParam().stage != Stage::Title) e2e::holdKey(display, XK_Return);
+    if (GetParam().stage == Stage::GameOver) {
+        // "Game Over" is the only white across the middle of the frame.
+        auto showsGameOver = [](const e2e::Image& image) {
+            for (int x = 284; x < 356; ++x)
+                if (image.at(x, 243) == 0xffffffu) return true;
+            return false;
+        };
+        ASSERT_TRUE(showsGameOver(e2e::waitForScreen(display, window, showsGameOver, kStartSeconds)));
+    }
+    e2e::pressCloseButton(display, window);
+    expectCleanExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CloseButton,
+                         ::testing::Values(CloseCase{"title", Stage::Title}, CloseCase{"play", Stage::Play},
+                                           CloseCase{"gameOver", Stage::GameOver}),
+                         [](const auto& info) { return std::string(info.param.where); });
+
+TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
+    e2e::GameProcess game(GAME_PROGRAM, nullptr);
+    e2e::ExitResult result = game.waitForExit(kExitSeconds);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(game.output().find("no display could be opened"), std::string::npos) << game.output();
+}
+
+}  // namespace

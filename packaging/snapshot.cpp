@@ -1,0 +1,58 @@
+// snapshot OUTPUT_DIR: draws each game's showcase frame off screen and writes
+// GAME.png (the 640x480 screenshot) and GAME-SIZE.png icons into OUTPUT_DIR.
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "headless_allegro.h"
+#include "png_file.h"
+#include "showcase/showcase.h"
+
+namespace {
+
+constexpr int kFrameWidthPx = 640;
+constexpr int kFrameHeightPx = 480;
+constexpr int kIconSizesPx[] = {48, 128};
+
+const Showcase kShowcases[] = {
+    {"hopscorch", drawHopscorchShowcase, 0, 314, 150},
+};
+
+bool writeShowcase(const Showcase& showcase, const std::string& directory) {
+    BITMAP* frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+    showcase.draw(frame);
+    bool written = savePng(frame, directory + "/" + showcase.game + ".png");
+    for (int size : kIconSizesPx) {
+        BITMAP* icon = create_bitmap(size, size);
+        stretch_blit(frame, icon, showcase.iconLeft, showcase.iconTop, showcase.iconSizePx,
+                     showcase.iconSizePx, 0, 0, size, size);
+        written = savePng(icon, directory + "/" + showcase.game + "-" + std::to_string(size) + ".png") &&
+                  written;
+        destroy_bitmap(icon);
+    }
+    destroy_bitmap(frame);
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: snapshot OUTPUT_DIR\n");
+        return EXIT_FAILURE;
+    }
+    if (!startHeadlessAllegro()) {
+        std::fprintf(stderr, "snapshot: Allegro would not start\n");
+        return EXIT_FAILURE;
+    }
+    for (const Showcase& showcase : kShowcases) {
+        if (!writeShowcase(showcase, argv[1])) {
+            std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", showcase.game, argv[1]);
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
+}
