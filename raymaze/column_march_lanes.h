@@ -8,8 +8,10 @@
 // The march follows the single-column rules exactly, lane by lane:
 // - a sample is origin + dir x depth with the product rounded before the sum,
 //   just as the vector arithmetic rounds each operation;
-// - floor then truncation gives the same integer as the scalar floor for every
-//   coordinate in the 32-bit range;
+// - both floors (a rounding instruction, or truncation less one where it
+//   rounded a negative value up) give the scalar floor's integer for every
+//   coordinate in the 32-bit range, beyond which the scalar conversion itself
+//   has no defined value;
 // - the masks and shifts are the scalar ones on two's-complement lanes;
 // - shading multiplies each 8-bit channel by the factor in a 16-bit lane and
 //   keeps the high byte, which is the byte the scalar masks keep (texels have

@@ -4,10 +4,10 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "column_march.h"
+#include "headless_allegro.h"
 #include "maze.h"
 #include "maze_drawing.h"
 #include "walker.h"
@@ -42,12 +42,14 @@ void fillFrame(benchmark::State& state) {
     }
 }
 
-void renderFrom(benchmark::State& state, Pose pose, const ColumnMarcher& marcher) {
+void renderWithBaselineMarch(BITMAP* target) { renderViewWith(target, kBaselineMarcher); }
+
+void renderFrom(benchmark::State& state, Pose pose, void (*render)(BITMAP*)) {
     walkerPos = pose.position;
     walkerAngle = pose.angle;
     Frame frame;
     for (auto _ : state) {
-        renderViewWith(frame.get(), marcher);
+        render(frame.get());
         benchmark::ClobberMemory();
     }
 }
@@ -55,13 +57,13 @@ void renderFrom(benchmark::State& state, Pose pose, const ColumnMarcher& marcher
 }  // namespace
 
 BENCHMARK(fillFrame);
-BENCHMARK_CAPTURE(renderFrom, startPose, kStartPose, fastestMarcher());
-BENCHMARK_CAPTURE(renderFrom, facingNearWall, kFacingNearWall, fastestMarcher());
-BENCHMARK_CAPTURE(renderFrom, startPoseBaseline, kStartPose, kBaselineMarcher);
+BENCHMARK_CAPTURE(renderFrom, startPose, kStartPose, renderView);
+BENCHMARK_CAPTURE(renderFrom, facingNearWall, kFacingNearWall, renderView);
+// The SSE2 march that processors without AVX2 get.
+BENCHMARK_CAPTURE(renderFrom, startPoseBaselineMarch, kStartPose, renderWithBaselineMarch);
 
 int main(int argc, char** argv) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return EXIT_FAILURE;
-    set_color_depth(32);
+    if (!startHeadlessAllegro()) return EXIT_FAILURE;
     generateMaze();
     generateTextures();
     benchmark::Initialize(&argc, argv);
