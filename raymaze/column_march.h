@@ -13,15 +13,15 @@ struct BITMAP;
 
 constexpr int kViewWidthPx = 640;
 constexpr int kViewHeightPx = 480;
-constexpr int kMarchSteps = 240;       // one per row from the top to the horizon
+constexpr int kMarchSteps = 240;  // one per row from the top to the horizon
 constexpr int kMaxMarchLanes = 8;
 
 // The rays of one group, in world units (128 per cell).
 struct ColumnRays {
-    const float* depths;               // kMarchSteps sample depths, nearest first
+    const float* depths;  // kMarchSteps sample depths, nearest first
     float originX;
     float originY;
-    float dirX[kMaxMarchLanes];        // world units per unit of depth
+    float dirX[kMaxMarchLanes];  // world units per unit of depth
     float dirY[kMaxMarchLanes];
 };
 

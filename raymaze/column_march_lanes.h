@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int kWorldMask = 0x1FFF;               // 8192 world units wrap to the other side
-constexpr int kWorldUnitsPerCellShift = 7;       // 128 world units per cell
+constexpr int kWorldMask = 0x1FFF;          // 8192 world units wrap to the other side
+constexpr int kWorldUnitsPerCellShift = 7;  // 128 world units per cell
 constexpr int kTexelMask = kTextureSizeTexels - 1;
-constexpr int kTexelRowShift = 6;                // texel (u, v) is at u * 64 + v
-constexpr int kCellRowShift = 6;                 // cell (x, y) is at x * 64 + y
-constexpr int kChannelBits = 8;                  // a channel times a factor keeps its high byte
-constexpr int kNearestFactor = 255;              // shading factor of step 0
-constexpr int kSliceFixedShift = 16;             // texel rows advance in 16.16 fixed point
+constexpr int kTexelRowShift = 6;                                        // texel (u, v) is at u * 64 + v
+constexpr int kCellRowShift = 6;                                         // cell (x, y) is at x * 64 + y
+constexpr int kChannelBits = 8;                                          // a channel times a factor keeps its high byte
+constexpr int kNearestFactor = 255;                                      // shading factor of step 0
+constexpr int kSliceFixedShift = 16;                                     // texel rows advance in 16.16 fixed point
 constexpr int kSliceTexelSpan = kTextureSizeTexels << kSliceFixedShift;  // 2^22
 
 std::uint32_t* rowOf(ColumnTarget target, int row) {
@@ -65,7 +65,9 @@ void drawWallSlices(typename Lanes::Ints hitStep, typename Lanes::Floats endX, t
             for (int v = 0; v < kTextureSizeTexels; ++v) slice[v] = 0;
             continue;
         }
-        vSteps[lane] = kSliceTexelSpan / (kViewHeightPx - 2 * top);
+        // On positive values integer division truncates as the double quotient would.
+        const int sliceRows = kViewHeightPx - 2 * top;
+        vSteps[lane] = kSliceTexelSpan / sliceRows;
         const int* texels = wallTexture + columns[lane] * kTextureSizeTexels;
         for (int v = 0; v < kTextureSizeTexels; v += kLanes)
             Lanes::store(slice + v, Lanes::shade(Lanes::load(texels + v), kNearestFactor - top));
@@ -120,15 +122,16 @@ void marchColumnGroup(const ColumnRays& rays, ColumnTarget target, MarchEnds& en
 
         const Ints wx = Lanes::bitAnd(Lanes::floorToInt(x), worldMask);
         const Ints wy = Lanes::bitAnd(Lanes::floorToInt(y), worldMask);
-        const Ints cellIndex = Lanes::bitOr(Lanes::shiftLeft(Lanes::shiftRight(wx, kWorldUnitsPerCellShift), kCellRowShift),
-                                            Lanes::shiftRight(wy, kWorldUnitsPerCellShift));
+        const Ints cellX = Lanes::shiftRight(wx, kWorldUnitsPerCellShift);
+        const Ints cellY = Lanes::shiftRight(wy, kWorldUnitsPerCellShift);
+        const Ints cellIndex = Lanes::bitOr(Lanes::shiftLeft(cellX, kCellRowShift), cellY);
         const Ints free = Lanes::equal(Lanes::gather(mazeGrid, cellIndex), zero);
         const Ints hitNow = Lanes::bitAndNot(Lanes::bitOr(stopped, free), Lanes::allOnes());
         hitStep = Lanes::select(hitNow, Lanes::broadcast(i), hitStep);
         stopped = Lanes::bitOr(stopped, hitNow);
 
-        const Ints texelIndex = Lanes::bitOr(Lanes::shiftLeft(Lanes::bitAnd(wx, texelMask), kTexelRowShift),
-                                             Lanes::bitAnd(wy, texelMask));
+        const Ints texelIndex =
+            Lanes::bitOr(Lanes::shiftLeft(Lanes::bitAnd(wx, texelMask), kTexelRowShift), Lanes::bitAnd(wy, texelMask));
         const Ints colour = Lanes::shade(Lanes::gather(floorTexture, texelIndex), kNearestFactor - i);
         Lanes::store(rowOf(target, i), colour);                      // ceiling
         Lanes::store(rowOf(target, kViewHeightPx - 1 - i), colour);  // floor, its mirror

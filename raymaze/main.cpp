@@ -24,8 +24,8 @@ void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     set_color_depth(kColourDepthBits);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kScreenWidthPx, kScreenHeightPx, 0, 0) == 0,
-                       kGameName, "set_gfx_mode");
+    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kScreenWidthPx, kScreenHeightPx, 0, 0) == 0, kGameName,
+                       "set_gfx_mode");
     watchCloseButton(kGameName);
 }
 

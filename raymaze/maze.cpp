@@ -14,13 +14,13 @@ namespace {
 constexpr int kWall = 1;
 constexpr int kFree = 0;
 constexpr int kWallChancePercent = 20;
-constexpr int kNoiseLevels = 63;          // rand() % 63: 0 to 62
-constexpr int kBrickStep = 0x10103;       // red and green +1, blue +3 per level
+constexpr int kNoiseLevels = 63;     // rand() % 63: 0 to 62
+constexpr int kBrickStep = 0x10103;  // red and green +1, blue +3 per level
 constexpr int kBrickBase = 0x202020;
-constexpr int kFloorStep = 0x201;         // green +2, blue +1 per level
-constexpr int kCourseHeightTexels = 8;    // 7 rows of brick and a mortar line
-constexpr int kBrickWidthTexels = 8;      // 7 columns of brick and a joint
-constexpr int kJointOffsetTexels = 4;     // odd courses are offset by half a brick
+constexpr int kFloorStep = 0x201;       // green +2, blue +1 per level
+constexpr int kCourseHeightTexels = 8;  // 7 rows of brick and a mortar line
+constexpr int kBrickWidthTexels = 8;    // 7 columns of brick and a joint
+constexpr int kJointOffsetTexels = 4;   // odd courses are offset by half a brick
 constexpr int kMortar = 0;
 
 int& texel(int* texture, int u, int v) { return texture[u * kTextureSizeTexels + v]; }

@@ -13,7 +13,7 @@ Vec2 rayPoint;
 namespace {
 
 constexpr int kCentreColumn = 320;
-constexpr double kHalfViewWidth = 0.7;     // the view is 1.4 units wide at one unit of depth
+constexpr double kHalfViewWidth = 0.7;  // the view is 1.4 units wide at one unit of depth
 constexpr double kRightAngleDegrees = 90.0;
 constexpr float kWorldUnitsPerCell = 128.0f;
 // 240 x 0.333, not 240 / 3: the depth scale is 79.92, not 80.

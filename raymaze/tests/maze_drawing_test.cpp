@@ -48,8 +48,8 @@ protected:
         for (int row = 0; row < hitStep; ++row)
             ASSERT_EQ(pixel(frame, x, row), pixel(frame, x, kViewHeightPx - 1 - row)) << "row " << row;
         for (int row = hitStep; row < kViewHeightPx - hitStep; ++row)
-            ASSERT_EQ(pixel(frame, x, row),
-                      static_cast<std::uint32_t>(shadeColor(wallTexel(u, (row - hitStep) * vStep >> 16), 255 - hitStep)))
+            ASSERT_EQ(pixel(frame, x, row), static_cast<std::uint32_t>(
+                                                shadeColor(wallTexel(u, (row - hitStep) * vStep >> 16), 255 - hitStep)))
                 << "row " << row;
     }
 
@@ -109,15 +109,14 @@ TEST_P(ColumnHits, MeetTheirWallAtTheKnownStepAndCell) {
     EXPECT_EQ(expected.vStep, c.vStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, ColumnHits,
-    ::testing::Values(
-        // Along y = 192 world units to x about 522.
-        ColumnCase{"StartCentre", {{1.5f, 1.5f}, 0.0f}, 320, 209, 4, 1, 67650, 9},
-        ColumnCase{"StartLeftEdge", {{1.5f, 1.5f}, 0.0f}, 0, 129, 2, 0, 18893, -1},
-        // The nearest sample is already in the wall: 480 rows of it.
-        ColumnCase{"WallAtStepZero", {{3.9f, 1.5f}, 0.0f}, 320, 0, 4, 1, 8738, -1}),
-    [](const ::testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Columns, ColumnHits,
+                         ::testing::Values(
+                             // Along y = 192 world units to x about 522.
+                             ColumnCase{"StartCentre", {{1.5f, 1.5f}, 0.0f}, 320, 209, 4, 1, 67650, 9},
+                             ColumnCase{"StartLeftEdge", {{1.5f, 1.5f}, 0.0f}, 0, 129, 2, 0, 18893, -1},
+                             // The nearest sample is already in the wall: 480 rows of it.
+                             ColumnCase{"WallAtStepZero", {{3.9f, 1.5f}, 0.0f}, 320, 0, 4, 1, 8738, -1}),
+                         [](const ::testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
 
 TEST_F(MazeDrawing, StartCentreColumnIsCeilingWallAndFloorAtTheirRows) {
     renderView(frame);
@@ -135,7 +134,8 @@ TEST_F(MazeDrawing, AHitAtTheLastStepIsATwoRowSlice) {
     std::fill(std::begin(mazeGrid), std::end(mazeGrid), 0);
     mazeGrid[16 * kMazeSizeCells + 1] = 1;
     for (int u = 0; u < kTextureSizeTexels; ++u)
-        for (int v = 0; v < kTextureSizeTexels; ++v) wallTexture[u * kTextureSizeTexels + v] = 0xF00000 | v << 10 | u << 2;
+        for (int v = 0; v < kTextureSizeTexels; ++v)
+            wallTexture[u * kTextureSizeTexels + v] = 0xF00000 | v << 10 | u << 2;
     placeWalker({1.0625f, 1.5f}, 0.0f);
     renderView(frame);
     renderColumn(frame, 320);
@@ -175,10 +175,10 @@ TEST_F(MazeDrawing, RenderColumnDrawsOnlyItsColumnAsTheViewDoes) {
 // Named poses that reach the corners of the arithmetic, then random ones.
 std::vector<Pose> posesToCompare() {
     std::vector<Pose> poses = {
-        {{1.5f, 1.5f}, 0.0f},          {{3.9f, 1.5f}, 0.0f},         {{1.5f, 1.5f}, 90.0f},
-        {{1.5f, 1.5f}, -90.0f},        {{1.5f, 1.5f}, 180.0f},       {{1.5f, 1.5f}, 45.0f},
-        {{2.0f, 2.0f}, 270.0f},        {{3.59f, 1.41f}, 12.5f},      {{62.6f, 62.6f}, 225.0f},
-        {{1.5f, 1.5f}, 1.0e7f},        {{1.5f, 1.5f}, -3.3e9f},      {{30.25f, 17.75f}, 1.0e30f},
+        {{1.5f, 1.5f}, 0.0f},           {{3.9f, 1.5f}, 0.0f},        {{1.5f, 1.5f}, 90.0f},
+        {{1.5f, 1.5f}, -90.0f},         {{1.5f, 1.5f}, 180.0f},      {{1.5f, 1.5f}, 45.0f},
+        {{2.0f, 2.0f}, 270.0f},         {{3.59f, 1.41f}, 12.5f},     {{62.6f, 62.6f}, 225.0f},
+        {{1.5f, 1.5f}, 1.0e7f},         {{1.5f, 1.5f}, -3.3e9f},     {{30.25f, 17.75f}, 1.0e30f},
         {{-1000.25f, 5000.75f}, 33.0f}, {{1.0e6f, -1.0e6f}, 271.0f}, {{-0.001f, -0.001f}, 135.0f},
         {{64.0f, 0.0f}, 315.0f},
     };
@@ -221,10 +221,10 @@ TEST_P(FastViewMatchesReference, PixelForPixelOverManyPoses) {
     destroy_bitmap(reference);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Marchers, FastViewMatchesReference,
-    ::testing::Values(MarcherCase{"Baseline", &kBaselineMarcher, [] { return true; }},
-                      MarcherCase{"Avx2", &kAvx2Marcher, [] { return __builtin_cpu_supports("avx2") != 0; }}),
-    [](const ::testing::TestParamInfo<MarcherCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference,
+                         ::testing::Values(MarcherCase{"Baseline", &kBaselineMarcher, [] { return true; }},
+                                           MarcherCase{"Avx2", &kAvx2Marcher,
+                                                       [] { return __builtin_cpu_supports("avx2") != 0; }}),
+                         [](const ::testing::TestParamInfo<MarcherCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -64,9 +64,9 @@ TEST_F(MazeWorld, MazeThenBricksThenFloorTakeTheirShareOfDrawsInOrder) {
     states.push_back(lcg::state());
     makeFloorTexture(floorTexture);
     states.push_back(lcg::state());
-    EXPECT_EQ(states, (std::vector<std::uint32_t>{stateAfterDraws(kMazeDraws),
-                                                  stateAfterDraws(kMazeDraws + kWallTextureDraws),
-                                                  stateAfterDraws(kMazeDraws + kWallTextureDraws + kFloorTextureDraws)}));
+    EXPECT_EQ(states,
+              (std::vector<std::uint32_t>{stateAfterDraws(kMazeDraws), stateAfterDraws(kMazeDraws + kWallTextureDraws),
+                                          stateAfterDraws(kMazeDraws + kWallTextureDraws + kFloorTextureDraws)}));
 }
 
 TEST_F(MazeWorld, BricksHaveTheirKnownTexelsMortarAndJoints) {

@@ -97,8 +97,7 @@ TEST(RaymazeWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::ExitResult result = game.waitForExit(kExitSeconds);
     EXPECT_TRUE(result.exited) << "signal " << result.signal;
     EXPECT_NE(result.status, 0);
-    EXPECT_NE(game.output().find("no display could be opened: DISPLAY is not set"), std::string::npos)
-        << game.output();
+    EXPECT_NE(game.output().find("no display could be opened: DISPLAY is not set"), std::string::npos) << game.output();
 }
 
 }  // namespace

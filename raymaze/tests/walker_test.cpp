@@ -129,13 +129,12 @@ TEST_P(CanStandAt, OnlyWhereAllFourCornersAreInFreeCells) {
     EXPECT_EQ(canStandAt(GetParam().position, kProbeHalfSizeCells), GetParam().fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, CanStandAt,
-    ::testing::Values(Probe{{1.5f, 1.5f}, true}, Probe{{3.55f, 1.5f}, true},
-                      Probe{{3.6f, 1.5f}, false},   // the right corners touch cell (4, 1)
-                      Probe{{1.5f, 1.39f}, false},  // the top corners reach the border row
-                      Probe{{2.5f, 2.0f}, true},    // straddles free cells (2, 1) and (2, 2)
-                      Probe{{65.5f, 65.5f}, true},  // the grid repeats: this is cell (1, 1)
-                      Probe{{-62.5f, 1.5f}, true}));
+INSTANTIATE_TEST_SUITE_P(Positions, CanStandAt,
+                         ::testing::Values(Probe{{1.5f, 1.5f}, true}, Probe{{3.55f, 1.5f}, true},
+                                           Probe{{3.6f, 1.5f}, false},   // the right corners touch cell (4, 1)
+                                           Probe{{1.5f, 1.39f}, false},  // the top corners reach the border row
+                                           Probe{{2.5f, 2.0f}, true},    // straddles free cells (2, 1) and (2, 2)
+                                           Probe{{65.5f, 65.5f}, true},  // the grid repeats: this is cell (1, 1)
+                                           Probe{{-62.5f, 1.5f}, true}));
 
 }  // namespace
