@@ -18,5 +18,5 @@ ensure_packages() {
 # Everything the games need to build and run.
 GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev x11-utils libx11-dev libxtst-dev libgtest-dev libpng-dev)
 # What the tests add: a private X server, a fixed clock, the benchmarks, and
-# the menu-entry checker.
-TEST_PACKAGES=(xvfb faketime libbenchmark-dev desktop-file-utils)
+# the menu-entry checker and memcheck.
+TEST_PACKAGES=(xvfb faketime libbenchmark-dev desktop-file-utils valgrind)

@@ -9,6 +9,7 @@
 #include "bitmap_image.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
+#include "hopscorch_screen.h"
 #include "x_session.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {
 }
 
 TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
-    e2e::holdKey(display, XK_Return);
+    hopscorch_screen::startFromTitle(display, window);
 
     // The frame shown before the hit is that of the 42nd pass; the game-over
     // lines are written over it.
@@ -82,7 +83,7 @@ TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
 }
 
 TEST_F(HopscorchProgram, SpaceLiftsTheBallAboveRest) {
-    e2e::holdKey(display, XK_Return);
+    hopscorch_screen::startFromTitle(display, window);
     e2e::sleepSeconds(0.1);
     e2e::keyDown(display, XK_space);
     const std::uint32_t green = 0x00ff00;
@@ -106,15 +107,10 @@ struct CloseCase {
 class CloseButton : public HopscorchProgram, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseButton, EndsTheProgramLikeEscape) {
-    if (GetParam().stage != Stage::Title) e2e::holdKey(display, XK_Return);
+    if (GetParam().stage != Stage::Title) hopscorch_screen::startFromTitle(display, window);
     if (GetParam().stage == Stage::GameOver) {
-        // "Game Over" is the only white across the middle of the frame.
-        auto showsGameOver = [](const e2e::Image& image) {
-            for (int x = 284; x < 356; ++x)
-                if (image.at(x, 243) == 0xffffffu) return true;
-            return false;
-        };
-        ASSERT_TRUE(showsGameOver(e2e::waitForScreen(display, window, showsGameOver, kStartSeconds)));
+        ASSERT_TRUE(hopscorch_screen::showsGameOver(
+            e2e::waitForScreen(display, window, hopscorch_screen::showsGameOver, kStartSeconds)));
     }
     e2e::pressCloseButton(display, window);
     expectCleanExit();

@@ -1,0 +1,82 @@
+// The real hopscorch program under long random play and under memcheck.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "hopscorch_screen.h"
+#include "soak.h"
+#include "soak_seed.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 30.0;   // valgrind starts slowly
+constexpr double kExitSeconds = 30.0;
+constexpr double kSoakFallbackSeconds = 150.0;
+constexpr long kResidentGrowthMarginKib = 1024;
+
+using Clock = std::chrono::steady_clock;
+
+using hopscorch_screen::showsGameOver;
+
+TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
+    const std::uint32_t seed = soakSeed();
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 player(seed);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+
+    e2e::XServer server;
+    Display* display = server.connection();
+    int games = 0;
+    // A game ends only on Escape, so each game is played to its end and the
+    // next one started, until the time is up.
+    while (Clock::now() < deadline) {
+        e2e::GameProcess game(GAME_PROGRAM, &server);
+        Window window = game.waitForWindow("Hopscorch", kStartSeconds);
+        e2e::focus(display, window);
+        hopscorch_screen::startFromTitle(display, window);
+        e2e::sleepSeconds(1.0);
+        const long startKib = e2e::residentKib(game.pid());
+
+        while (Clock::now() < deadline && !showsGameOver(e2e::screenshot(display, window))) {
+            if (player() % 2 == 0) e2e::holdKey(display, XK_space, (player() % 400) / 1000.0 + 0.02);
+            e2e::sleepSeconds((player() % 300) / 1000.0);
+        }
+        const long endKib = e2e::residentKib(game.pid());
+        EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib) << "game " << games;
+
+        e2e::holdKey(display, XK_Escape);
+        e2e::ExitResult result = game.waitForExit(kExitSeconds);
+        ASSERT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game.output();
+        EXPECT_EQ(result.status, 0);
+        ++games;
+    }
+    RecordProperty("games", games);
+}
+
+TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
+    const std::string log = testing::TempDir() + "hopscorch-memcheck-" + std::to_string(getpid()) + ".log";
+    e2e::XServer server;
+    Display* display = server.connection();
+    {
+        e2e::GameProcess game(GAME_PROGRAM, &server, {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
+        Window window = game.waitForWindow("Hopscorch", kStartSeconds);
+        e2e::focus(display, window);
+        hopscorch_screen::startFromTitle(display, window);
+        e2e::sleepSeconds(0.5);
+        e2e::holdKey(display, XK_space);
+        ASSERT_TRUE(showsGameOver(e2e::waitForScreen(display, window, showsGameOver, kStartSeconds)));
+        e2e::holdKey(display, XK_Escape);
+        e2e::ExitResult result = game.waitForExit(kExitSeconds);
+        ASSERT_TRUE(result.exited) << game.output();
+        EXPECT_EQ(result.status, 0);
+    }
+    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
+    EXPECT_EQ(findings.errors, 0) << "see " << log;
+    EXPECT_EQ(findings.definitelyLostBytes, 0) << "see " << log;
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Ridgewalk: a side-scrolling walk over a course of hills and pits. The arrow
+// keys walk, Space jumps; standing on the flag's column wins, sinking into a
+// pit loses. Escape or the close button quits.
+
+#include <allegro.h>
+
+#include "course.h"
+#include "startup.h"
+#include "walk_loop.h"
+
+namespace {
+
+constexpr const char* kGameName = "Ridgewalk";
+constexpr int kViewHeightPx = 480;
+
+void startUp() {
+    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
+    set_color_depth(32);
+    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kViewWidthPx, kViewHeightPx, 0, 0) == 0,
+                       kGameName, "set_gfx_mode");
+    watchCloseButton(kGameName);
+    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
+    requireStartupStep(install_timer() == 0, kGameName, "install_timer");
+    requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kTicksPerSecond)) == 0, kGameName,
+                       "install_int_ex");
+}
+
+}  // namespace
+
+int main() {
+    startUp();
+    BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
+    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    Course* course = new Course;
+
+    // Never sleeps: a pass with no tick pending draws the same state again.
+    bool walkEnded = false;
+    while (!quitRequested() && !walkEnded) walkEnded = !runLoopPass(*course, backBuffer, screen);
+
+    delete course;
+    destroy_bitmap(backBuffer);
+    return 0;
+}
+END_OF_MAIN()

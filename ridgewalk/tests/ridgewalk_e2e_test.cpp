@@ -1,0 +1,120 @@
+// The real ridgewalk program in its own X server.
+
+#include <X11/keysym.h>
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bitmap_image.h"
+#include "course.h"
+#include "course_fixture.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 10.0;
+constexpr double kExitSeconds = 5.0;
+constexpr double kWalkSeconds = 60.0;  // the longest walk here is about 21 s of ticks
+constexpr int kStepsToLand = 15;
+constexpr int kStepsToRestAtTheStairs = 300;
+
+// The frame the game's own drawing makes after the given steps from the start,
+// every one of them with the same keys held.
+e2e::Image frameAfter(int stepCount, Keys keys) {
+    Course course;
+    holdKeys(keys);
+    for (int i = 0; i < stepCount; ++i) course.update();
+    holdKeys(kNoKey);
+    BITMAP* picture = create_bitmap(e2e::kGameWidthPx, e2e::kGameHeightPx);
+    course.draw(picture);
+    e2e::Image image = e2e::imageOf(picture);
+    destroy_bitmap(picture);
+    return image;
+}
+
+class RidgewalkProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server);
+        window = game->waitForWindow("Ridgewalk", kStartSeconds);
+        display = server.connection();
+        e2e::focus(display, window);
+    }
+
+    void expectScreenToBecome(const e2e::Image& expected, double timeoutSeconds = kStartSeconds) {
+        e2e::Image shot = e2e::waitForScreen(
+            display, window, [&](const e2e::Image& image) { return image == expected; }, timeoutSeconds);
+        std::string where;
+        EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
+    }
+
+    void expectCleanExit() {
+        e2e::ExitResult result = game->waitForExit(kExitSeconds);
+        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
+        EXPECT_EQ(result.status, 0);
+    }
+
+    e2e::XServer server;
+    std::unique_ptr<e2e::GameProcess> game;
+    Window window = 0;
+    Display* display = nullptr;
+};
+
+TEST_F(RidgewalkProgram, RestingFrameAfterTheLandingIsTheDrawnOnePixelForPixel) {
+    expectScreenToBecome(frameAfter(kStepsToLand, kNoKey));
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+// Wherever Right is first seen, the walker comes to rest at walkerX 655 with
+// the view scrolled to 335.
+TEST_F(RidgewalkProgram, RightHeldUntilRestShowsTheWalkerAtTheStairsWithTheViewScrolled) {
+    e2e::keyDown(display, XK_Right);
+    expectScreenToBecome(frameAfter(kStepsToRestAtTheStairs, kRight), kWalkSeconds);
+    e2e::keyUp(display, XK_Right);
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+// Hopping right without pause ends in a pit or on the flag, depending on the
+// tick on which each key is first seen.
+TEST_F(RidgewalkProgram, WalkEndsInAMessageBoxAndThenTheProgramEndsWithStatusZero) {
+    expectScreenToBecome(frameAfter(kStepsToLand, kNoKey));
+    e2e::keyDown(display, XK_Right);
+    e2e::keyDown(display, XK_space);
+    std::optional<e2e::MessageBox> box = game->waitForMessageBox(kWalkSeconds);
+    e2e::keyUp(display, XK_space);
+    e2e::keyUp(display, XK_Right);
+    ASSERT_TRUE(box.has_value()) << game->output();
+    EXPECT_TRUE(box->text.starts_with("Win!") || box->text.starts_with("Lose!")) << box->text;
+
+    // The step waits for the box.
+    EXPECT_FALSE(game->waitForExit(0.5).exited);
+    game->dismiss(*box);
+    expectCleanExit();
+}
+
+TEST_F(RidgewalkProgram, EscapeInTheMiddleOfAJumpEndsWithoutAMessage) {
+    expectScreenToBecome(frameAfter(kStepsToLand, kNoKey));
+    e2e::holdKey(display, XK_space);
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+    EXPECT_EQ(game->output(), "");
+}
+
+TEST_F(RidgewalkProgram, CloseButtonEndsTheProgramLikeEscape) {
+    e2e::pressCloseButton(display, window);
+    expectCleanExit();
+}
+
+TEST(RidgewalkWithoutDisplay, SaysSoAndExitsNonZero) {
+    e2e::GameProcess game(GAME_PROGRAM, nullptr);
+    e2e::ExitResult result = game.waitForExit(kExitSeconds);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(game.output().find("no display could be opened"), std::string::npos) << game.output();
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "walk_loop.h"
+
+std::atomic<int> pendingTicks{0};
+
+void tickHandler() { pendingTicks.fetch_add(1); }
+
+bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn) {
+    bool walkGoesOn = true;
+    while (walkGoesOn && pendingTicks > 0) {
+        pendingTicks.fetch_sub(1);
+        walkGoesOn = course.update();
+    }
+    course.draw(backBuffer);
+    blit(backBuffer, shownOn, 0, 0, 0, 0, backBuffer->w, backBuffer->h);
+    return walkGoesOn;
+}
