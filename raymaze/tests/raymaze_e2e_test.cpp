@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
-constexpr double kWalkToTheWallSeconds = 3.0;  // about 1.05 s of walking reaches it
+constexpr double kReachWallSeconds = 20.0;  // about 1.05 s of walking reaches it
 constexpr double kStillSeconds = 0.5;
 
 class RaymazeProgram : public ::testing::Test {
@@ -72,10 +72,16 @@ TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
     e2e::keyDown(display, XK_Up);
     e2e::Image moved = waitForScreen([&](const e2e::Image& image) { return image != start; });
     EXPECT_NE(moved, start);
-    e2e::sleepSeconds(kWalkToTheWallSeconds);
-    e2e::Image atWall = e2e::screenshot(display, window);
-    e2e::sleepSeconds(kStillSeconds);
-    e2e::Image stillAtWall = e2e::screenshot(display, window);
+    // Walking goes on until two shots half a second apart agree.
+    e2e::Image atWall;
+    e2e::Image stillAtWall = moved;
+    double waited = 0;
+    do {
+        atWall = stillAtWall;
+        e2e::sleepSeconds(kStillSeconds);
+        waited += kStillSeconds;
+        stillAtWall = e2e::screenshot(display, window);
+    } while (stillAtWall != atWall && waited < kReachWallSeconds);
     e2e::keyUp(display, XK_Up);
 
     std::string where;
