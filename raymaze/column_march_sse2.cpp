@@ -1,0 +1,68 @@
+// The column march on SSE2, which every x86-64 processor has: four columns at
+// a time.
+
+#include <emmintrin.h>
+
+#include "column_march_lanes.h"
+
+namespace {
+
+struct Sse2Lanes {
+    using Ints = __m128i;
+    using Floats = __m128;
+    static constexpr int kCount = 4;
+
+    static Ints broadcast(int value) { return _mm_set1_epi32(value); }
+    static Ints allOnes() { return _mm_set1_epi32(-1); }
+    static Ints laneIndexTimes(int step) { return _mm_setr_epi32(0, step, 2 * step, 3 * step); }
+    static Ints load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+    static void store(void* p, Ints v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+    static Ints add(Ints a, Ints b) { return _mm_add_epi32(a, b); }
+    static Ints sub(Ints a, Ints b) { return _mm_sub_epi32(a, b); }
+    static Ints bitAnd(Ints a, Ints b) { return _mm_and_si128(a, b); }
+    static Ints bitOr(Ints a, Ints b) { return _mm_or_si128(a, b); }
+    static Ints bitAndNot(Ints mask, Ints b) { return _mm_andnot_si128(mask, b); }  // ~mask & b
+    static Ints shiftLeft(Ints a, int bits) { return _mm_slli_epi32(a, bits); }
+    static Ints shiftRight(Ints a, int bits) { return _mm_srai_epi32(a, bits); }
+    static Ints equal(Ints a, Ints b) { return _mm_cmpeq_epi32(a, b); }
+    static Ints greater(Ints a, Ints b) { return _mm_cmpgt_epi32(a, b); }
+    static Ints select(Ints mask, Ints ifSet, Ints ifClear) {
+        return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
+    }
+    static bool allSet(Ints mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    static Ints gather(const int* table, Ints index) {
+        alignas(16) int at[kCount];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
+        return _mm_setr_epi32(table[at[0]], table[at[1]], table[at[2]], table[at[3]]);
+    }
+    static Ints shade(Ints colours, int factor) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i f = _mm_set1_epi16(static_cast<short>(factor));
+        __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(colours, zero), f), kChannelBits);
+        __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(colours, zero), f), kChannelBits);
+        return _mm_packus_epi16(low, high);
+    }
+
+    static Floats broadcastFloat(float value) { return _mm_set1_ps(value); }
+    static Floats loadFloats(const float* p) { return _mm_loadu_ps(p); }
+    static void storeFloats(float* p, Floats v) { _mm_storeu_ps(p, v); }
+    static Floats add(Floats a, Floats b) { return _mm_add_ps(a, b); }
+    static Floats mul(Floats a, Floats b) { return _mm_mul_ps(a, b); }
+    static Floats selectFloats(Ints mask, Floats ifSet, Floats ifClear) {
+        return _mm_castsi128_ps(select(mask, _mm_castps_si128(ifSet), _mm_castps_si128(ifClear)));
+    }
+    // Truncation, less one where it rounded a negative value up: the floor.
+    static Ints floorToInt(Floats x) {
+        __m128i truncated = _mm_cvttps_epi32(x);
+        __m128 roundedUp = _mm_cmpgt_ps(_mm_cvtepi32_ps(truncated), x);
+        return _mm_add_epi32(truncated, _mm_castps_si128(roundedUp));
+    }
+};
+
+void marchSse2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
+    marchColumnGroup<Sse2Lanes>(rays, target, ends);
+}
+
+}  // namespace
+
+const ColumnMarcher kBaselineMarcher{Sse2Lanes::kCount, marchSse2};

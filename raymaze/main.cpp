@@ -1,0 +1,57 @@
+// Raymaze: a first-person walk through a 64x64 maze drawn column by column by
+// rays that sample the floor outwards from the walker. Left and Right turn, Up
+// and Down walk forwards and backwards; Escape or the close button quits.
+
+#include <allegro.h>
+
+#include <cstdint>
+
+#include "maze.h"
+#include "maze_drawing.h"
+#include "pass_clock.h"
+#include "startup.h"
+#include "walker.h"
+
+namespace {
+
+constexpr const char* kGameName = "Raymaze";
+constexpr int kScreenWidthPx = 640;
+constexpr int kScreenHeightPx = 480;
+constexpr int kColourDepthBits = 32;
+
+// The keyboard goes in before the graphics mode.
+void startUp() {
+    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
+    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
+    set_color_depth(kColourDepthBits);
+    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kScreenWidthPx, kScreenHeightPx, 0, 0) == 0, kGameName,
+                       "set_gfx_mode");
+    watchCloseButton(kGameName);
+}
+
+}  // namespace
+
+int main() {
+    startUp();
+    BITMAP* backBuffer = create_bitmap(kScreenWidthPx, kScreenHeightPx);
+    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    // The maze takes the generator's first values, the textures the next.
+    generateMaze();
+    generateTextures();
+
+    // Each pass is timed from the previous reading, the first from the end of set-up.
+    std::uint32_t previousMs = readMillisecondClock();
+    while (!quitRequested()) {
+        clear(backBuffer);
+        renderView(backBuffer);
+        vsync();
+        stretch_blit(backBuffer, screen, 0, 0, kScreenWidthPx, kScreenHeightPx, 0, 0, SCREEN_W, SCREEN_H);
+        const std::uint32_t nowMs = readMillisecondClock();
+        const float seconds = passSeconds(previousMs, nowMs);
+        previousMs = nowMs;
+        moveWalker(seconds);
+    }
+    // The back buffer lives until the end; Allegro shuts down at exit.
+    return 0;
+}
+END_OF_MAIN()

@@ -1,0 +1,109 @@
+// The real raymaze program in its own X server.
+
+#include <X11/keysym.h>
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bitmap_image.h"
+#include "maze_drawing.h"
+#include "test_world.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 10.0;
+constexpr double kExitSeconds = 5.0;
+constexpr double kReachWallSeconds = 20.0;  // about 1.05 s of walking reaches it
+constexpr double kStillSeconds = 0.5;
+
+class RaymazeProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server);
+        window = game->waitForWindow("Raymaze", kStartSeconds);
+        display = server.connection();
+        e2e::focus(display, window);
+    }
+
+    // The view from the start pose, drawn here by the game's own drawing.
+    static e2e::Image startView() {
+        buildWorld();
+        placeWalkerAtStart();
+        BITMAP* picture = create_bitmap(640, 480);
+        renderView(picture);
+        e2e::Image image = e2e::imageOf(picture);
+        destroy_bitmap(picture);
+        return image;
+    }
+
+    e2e::Image waitForScreen(const std::function<bool(const e2e::Image&)>& check) {
+        return e2e::waitForScreen(display, window, check, kStartSeconds);
+    }
+
+    void expectCleanExit() {
+        e2e::ExitResult result = game->waitForExit(kExitSeconds);
+        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
+        EXPECT_EQ(result.status, 0);
+    }
+
+    e2e::XServer server;
+    std::unique_ptr<e2e::GameProcess> game;
+    Window window = 0;
+    Display* display = nullptr;
+};
+
+TEST_F(RaymazeProgram, FirstFrameIsTheStartViewThenEscapeEnds) {
+    const e2e::Image expected = startView();
+    std::string where;
+    e2e::Image shot = waitForScreen([&](const e2e::Image& image) { return image == expected; });
+    EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
+    const e2e::Image start = startView();
+    ASSERT_EQ(waitForScreen([&](const e2e::Image& image) { return image == start; }), start);
+
+    e2e::keyDown(display, XK_Up);
+    e2e::Image moved = waitForScreen([&](const e2e::Image& image) { return image != start; });
+    EXPECT_NE(moved, start);
+    // Walking goes on until two shots half a second apart agree.
+    e2e::Image atWall;
+    e2e::Image stillAtWall = moved;
+    double waited = 0;
+    do {
+        atWall = stillAtWall;
+        e2e::sleepSeconds(kStillSeconds);
+        waited += kStillSeconds;
+        stillAtWall = e2e::screenshot(display, window);
+    } while (stillAtWall != atWall && waited < kReachWallSeconds);
+    e2e::keyUp(display, XK_Up);
+
+    std::string where;
+    EXPECT_EQ(e2e::countDifferences(stillAtWall, atWall, &where), 0) << "the view still moves: " << where;
+    EXPECT_NE(atWall, moved);
+    e2e::holdKey(display, XK_Escape);
+    expectCleanExit();
+}
+
+TEST_F(RaymazeProgram, CloseButtonEndsLikeEscape) {
+    const e2e::Image start = startView();
+    ASSERT_EQ(waitForScreen([&](const e2e::Image& image) { return image == start; }), start);
+    e2e::pressCloseButton(display, window);
+    expectCleanExit();
+}
+
+TEST(RaymazeWithoutDisplay, SaysSoAndExitsNonZero) {
+    e2e::GameProcess game(GAME_PROGRAM, nullptr);
+    e2e::ExitResult result = game.waitForExit(kExitSeconds);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal;
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(game.output().find("no display could be opened: DISPLAY is not set"), std::string::npos) << game.output();
+}
+
+}  // namespace
