@@ -23,6 +23,7 @@ struct InstalledGame {
 
 const InstalledGame kGames[] = {
     {"ridgewalk", "Ridgewalk", 0},
+    {"raymaze", "Raymaze", 0},
     {"quipsnap", "Quipsnap", 2},
     {"hopscorch", "Hopscorch", 0},
 };

@@ -44,12 +44,6 @@ protected:
         return e2e::waitForScreen(display, window, check, kStartSeconds);
     }
 
-    void expectCleanExit() {
-        e2e::ExitResult result = game->waitForExit(kExitSeconds);
-        EXPECT_TRUE(result.exited) << "signal " << result.signal << "; output: " << game->output();
-        EXPECT_EQ(result.status, 0);
-    }
-
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
@@ -62,7 +56,7 @@ TEST_F(RaymazeProgram, FirstFrameIsTheStartViewThenEscapeEnds) {
     e2e::Image shot = waitForScreen([&](const e2e::Image& image) { return image == expected; });
     EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
@@ -88,21 +82,19 @@ TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
     EXPECT_EQ(e2e::countDifferences(stillAtWall, atWall, &where), 0) << "the view still moves: " << where;
     EXPECT_NE(atWall, moved);
     e2e::holdKey(display, XK_Escape);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(RaymazeProgram, CloseButtonEndsLikeEscape) {
     const e2e::Image start = startView();
     ASSERT_EQ(waitForScreen([&](const e2e::Image& image) { return image == start; }), start);
     e2e::pressCloseButton(display, window);
-    expectCleanExit();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST(RaymazeWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    e2e::ExitResult result = game.waitForExit(kExitSeconds);
-    EXPECT_TRUE(result.exited) << "signal " << result.signal;
-    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
     EXPECT_NE(game.output().find("no display could be opened: DISPLAY is not set"), std::string::npos) << game.output();
 }
 
