@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "column_march.h"
 #include "maze_drawing.h"
 #include "reference_view.h"
+#include "soak_seed.h"
 #include "test_world.h"
 
 namespace {
@@ -51,6 +53,29 @@ protected:
             ASSERT_EQ(pixel(frame, x, row), static_cast<std::uint32_t>(
                                                 shadeColor(wallTexel(u, (row - hitStep) * vStep >> 16), 255 - hitStep)))
                 << "row " << row;
+    }
+
+    // From the pose, the view drawn by render into frame is the plain
+    // reference's, which writes every pixel exactly once.
+    template <typename Render>
+    void expectViewLikeTheReference(const Pose& pose, Render render) {
+        placeWalker(pose.position, pose.angle);
+        clear_to_color(frame, static_cast<int>(kUnwritten));
+        render();
+        BITMAP* reference = newFrame();
+        std::vector<int> writes;
+        renderReferenceView(reference, &writes);
+        const std::string where = "pose (" + std::to_string(pose.position.x) + ", " +
+                                  std::to_string(pose.position.y) + ") angle " + std::to_string(pose.angle);
+        bool once = std::all_of(writes.begin(), writes.end(), [](int n) { return n == 1; });
+        std::string firstDifference;
+        for (int y = 0; y < kViewHeightPx && firstDifference.empty(); ++y)
+            for (int x = 0; x < kViewWidthPx && firstDifference.empty(); ++x)
+                if (pixel(frame, x, y) != pixel(reference, x, y))
+                    firstDifference = "pixel " + std::to_string(x) + ", " + std::to_string(y);
+        destroy_bitmap(reference);
+        ASSERT_TRUE(once) << "the reference wrote a pixel other than once at " << where;
+        ASSERT_EQ(firstDifference, "") << "at " << where;
     }
 
     BITMAP* frame = nullptr;
@@ -203,22 +228,10 @@ class FastViewMatchesReference : public MazeDrawing, public ::testing::WithParam
 
 TEST_P(FastViewMatchesReference, PixelForPixelOverManyPoses) {
     if (!GetParam().available()) GTEST_SKIP() << "this processor lacks " << GetParam().name;
-    BITMAP* reference = newFrame();
-    std::vector<int> writes;
     for (const Pose& pose : posesToCompare()) {
-        placeWalker(pose.position, pose.angle);
-        clear_to_color(frame, static_cast<int>(kUnwritten));
-        renderViewWith(frame, *GetParam().marcher);
-        renderReferenceView(reference, &writes);
-        const std::string where = "pose (" + std::to_string(pose.position.x) + ", " + std::to_string(pose.position.y) +
-                                  ") angle " + std::to_string(pose.angle);
-        ASSERT_TRUE(std::all_of(writes.begin(), writes.end(), [](int n) { return n == 1; }))
-            << "the reference wrote a pixel other than once at " << where;
-        for (int y = 0; y < kViewHeightPx; ++y)
-            for (int x = 0; x < kViewWidthPx; ++x)
-                ASSERT_EQ(pixel(frame, x, y), pixel(reference, x, y)) << "pixel " << x << ", " << y << " at " << where;
+        expectViewLikeTheReference(pose, [&] { renderViewWith(frame, *GetParam().marcher); });
+        if (HasFatalFailure()) return;
     }
-    destroy_bitmap(reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference,
@@ -226,5 +239,22 @@ INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference,
                                            MarcherCase{"Avx2", &kAvx2Marcher,
                                                        [] { return __builtin_cpu_supports("avx2") != 0; }}),
                          [](const ::testing::TestParamInfo<MarcherCase>& info) { return info.param.name; });
+
+// Random poses anywhere, far outside the maze too, with headings of any size:
+// the view that the program draws is still the reference's. SOAK_SEED replays.
+TEST_F(MazeDrawing, RandomPosesAnywhereDrawTheReferenceView) {
+    const std::uint32_t seed = soakSeed();
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 chooser(seed);
+    std::uniform_real_distribution<float> inMaze(-2.0f, kMazeSizeCells + 2.0f);
+    std::uniform_real_distribution<float> farOut(-1.0e6f, 1.0e6f);
+    std::uniform_real_distribution<float> heading(-1.0e9f, 1.0e9f);
+    for (int i = 0; i < 200; ++i) {
+        auto& place = i % 4 == 0 ? farOut : inMaze;
+        Pose pose{{place(chooser), place(chooser)}, i % 2 == 0 ? heading(chooser) : heading(chooser) * 1.0e-6f};
+        expectViewLikeTheReference(pose, [&] { renderView(frame); });
+        if (HasFatalFailure()) return;
+    }
+}
 
 }  // namespace

@@ -31,17 +31,6 @@ protected:
     static void walkPasses(int passes, float seconds = kPassSeconds) {
         for (int i = 0; i < passes; ++i) moveWalker(seconds);
     }
-    // Every cell that the probe square around the walker overlaps is free.
-    static bool probeIsClearOfWalls() {
-        int left = static_cast<int>(std::floor(walkerPos.x - kProbeHalfSizeCells));
-        int right = static_cast<int>(std::floor(walkerPos.x + kProbeHalfSizeCells));
-        int top = static_cast<int>(std::floor(walkerPos.y - kProbeHalfSizeCells));
-        int bottom = static_cast<int>(std::floor(walkerPos.y + kProbeHalfSizeCells));
-        for (int x = left; x <= right; ++x)
-            for (int y = top; y <= bottom; ++y)
-                if (x < 0 || y < 0 || x >= kMazeSizeCells || y >= kMazeSizeCells || isWall(x, y)) return false;
-        return true;
-    }
 };
 
 TEST_F(WalkerMovement, NoKeyOrNoTimeChangesNothing) {

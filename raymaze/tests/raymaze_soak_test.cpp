@@ -1,0 +1,79 @@
+// The real raymaze program under long random play and under memcheck.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "soak.h"
+#include "soak_seed.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
+constexpr double kExitSeconds = 60.0;
+constexpr double kSoakFallbackSeconds = 150.0;
+constexpr double kSettleSeconds = 2.0;
+constexpr long kResidentGrowthMarginKib = 1024;
+
+using Clock = std::chrono::steady_clock;
+
+const unsigned long kArrowKeys[] = {XK_Left, XK_Right, XK_Up, XK_Down};
+
+TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
+    const std::uint32_t seed = soakSeed();
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 player(seed);
+
+    e2e::XServer server;
+    Display* display = server.connection();
+    e2e::GameProcess game(GAME_PROGRAM, &server);
+    Window window = game.waitForWindow("Raymaze", kStartSeconds);
+    e2e::focus(display, window);
+    e2e::sleepSeconds(kSettleSeconds);
+    const long startKib = e2e::residentKib(game.pid());
+
+    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+    while (Clock::now() < deadline) {
+        std::vector<unsigned long> held;
+        for (unsigned long keysym : kArrowKeys)
+            if (player() % 2 == 0) held.push_back(keysym);
+        for (unsigned long keysym : held) e2e::keyDown(display, keysym);
+        e2e::sleepSeconds(0.05 + (player() % 1500) / 1000.0);
+        for (unsigned long keysym : held) e2e::keyUp(display, keysym);
+    }
+    const long endKib = e2e::residentKib(game.pid());
+    EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib);
+    e2e::holdKey(display, XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+}
+
+// Walk up the first corridor, turn, walk back, then Escape.
+TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
+    const std::string log = testing::TempDir() + "raymaze-memcheck-" + std::to_string(getpid()) + ".log";
+    e2e::XServer server;
+    Display* display = server.connection();
+    {
+        e2e::GameProcess game(GAME_PROGRAM, &server,
+                              {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
+        Window window = game.waitForWindow("Raymaze", kStartSeconds);
+        e2e::focus(display, window);
+        e2e::holdKey(display, XK_Up, 2.0);
+        e2e::holdKey(display, XK_Left, 1.0);
+        e2e::holdKey(display, XK_Down, 1.0);
+        // Held until the end: memcheck runs one thread at a time, and a short
+        // press can come and go between two looks at the key.
+        e2e::keyDown(display, XK_Escape);
+        EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+        e2e::keyUp(display, XK_Escape);
+    }
+    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
+    EXPECT_TRUE(findings.complete) << "see " << log;
+    EXPECT_EQ(findings.invalidAccesses, 0) << findings.details;
+    EXPECT_EQ(findings.ourDefiniteLeaks, 0) << findings.details;
+}
+
+}  // namespace
