@@ -1,5 +1,6 @@
 #include "soak.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -15,13 +16,22 @@ long residentKib(pid_t pid) {
     return -1;
 }
 
+::testing::AssertionResult residentStayedFlat(long startKib, long endKib) {
+    constexpr long kGrowthMarginKib = 1024;
+    std::printf("resident size: %ld KiB after start-up, %ld KiB at the end\n", startKib, endKib);
+    if (startKib > 0 && endKib > 0 && endKib <= startKib + kGrowthMarginKib) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "resident size grew from " << startKib << " KiB to " << endKib << " KiB";
+}
+
 double soakSeconds(double fallback) {
     const char* value = std::getenv("SOAK_SECONDS");
     return value != nullptr ? std::strtod(value, nullptr) : fallback;
 }
 
 std::vector<std::string> memcheckPrefix(const std::string& logPath) {
-    return {"valgrind", "--tool=memcheck", "--leak-check=full", "--log-file=" + logPath};
+    // Fair scheduling: the games poll keys in tight loops, which would otherwise
+    // starve Allegro's input thread under memcheck's one-thread-at-a-time lock.
+    return {"valgrind", "--tool=memcheck", "--fair-sched=yes", "--leak-check=full", "--log-file=" + logPath};
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Helpers for long runs of the real programs: how long to run, how much
 // memory a process holds, and a seed that a failing run can be replayed with.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -11,6 +12,10 @@ namespace e2e {
 
 // Resident set size of a running process in KiB, or -1 when it has gone.
 long residentKib(pid_t pid);
+
+// A long run's memory is flat when its resident size at the end is within a
+// small margin of that after start-up. Prints both figures either way.
+::testing::AssertionResult residentStayedFlat(long startKib, long endKib);
 
 // Seconds of random play: SOAK_SECONDS from the environment, or the fallback.
 double soakSeconds(double fallback);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "hopscorch_screen.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr double kStartSeconds = 30.0;   // valgrind starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
-constexpr long kResidentGrowthMarginKib = 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -25,6 +25,7 @@ using hopscorch_screen::showsGameOver;
 TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     const std::uint32_t seed = soakSeed();
     SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::printf("SOAK_SEED=%u\n", seed);
     std::mt19937 player(seed);
     const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
 
@@ -46,7 +47,7 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
             e2e::sleepSeconds((player() % 300) / 1000.0);
         }
         const long endKib = e2e::residentKib(game.pid());
-        EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib) << "game " << games;
+        EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib)) << "game " << games;
 
         e2e::holdKey(display, XK_Escape);
         ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));

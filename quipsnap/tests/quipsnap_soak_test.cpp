@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "soak.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
-constexpr long kResidentGrowthMarginKib = 1024;
 constexpr int kSoundReports = 2;  // our machines have no sound device
 
 using Clock = std::chrono::steady_clock;
@@ -42,6 +42,7 @@ void clickRandomly(Display* display, Window window, std::mt19937& player) {
 TEST(QuipsnapSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     const std::uint32_t seed = soakSeed();
     SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::printf("SOAK_SEED=%u\n", seed);
     std::mt19937 player(seed);
     const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
 
@@ -63,7 +64,7 @@ TEST(QuipsnapSoak, RandomPlayForMinutesKeepsMemoryFlat) {
             else
                 endKib = kib;
         }
-        EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib);
+        EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
         if (!cleared) {
             e2e::focus(display, window);
             e2e::holdKey(display, XK_Escape);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -17,7 +18,6 @@ constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
 constexpr double kExitSeconds = 60.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 constexpr double kSettleSeconds = 2.0;
-constexpr long kResidentGrowthMarginKib = 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -26,6 +26,7 @@ const unsigned long kArrowKeys[] = {XK_Left, XK_Right, XK_Up, XK_Down};
 TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     const std::uint32_t seed = soakSeed();
     SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::printf("SOAK_SEED=%u\n", seed);
     std::mt19937 player(seed);
 
     e2e::XServer server;
@@ -46,7 +47,7 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         for (unsigned long keysym : held) e2e::keyUp(display, keysym);
     }
     const long endKib = e2e::residentKib(game.pid());
-    EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib);
+    EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "soak.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr double kStartSeconds = 30.0;  // memcheck starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
-constexpr long kResidentGrowthMarginKib = 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -34,6 +34,7 @@ void playRandomly(Display* display, std::mt19937& player) {
 TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     const std::uint32_t seed = soakSeed();
     SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
+    std::printf("SOAK_SEED=%u\n", seed);
     std::mt19937 player(seed);
     const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
 
@@ -53,7 +54,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
             playRandomly(display, player);
             endKib = e2e::residentKib(game.pid());
         }
-        EXPECT_LE(endKib, startKib + kResidentGrowthMarginKib);
+        EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
         if (box) {
             EXPECT_TRUE(box->text == "Win!" || box->text == "Lose!") << box->text;
             game.dismiss(*box);
