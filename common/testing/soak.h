@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include "x_session.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +23,6 @@ long residentKib(pid_t pid);
 // Seconds of random play: SOAK_SECONDS from the environment, or the fallback.
 double soakSeconds(double fallback);
 
-// The valgrind command prefix for a memcheck run that logs to logPath.
-std::vector<std::string> memcheckPrefix(const std::string& logPath);
 
 // What memcheck found, read from its log. A definite leak counts as ours when
 // the block was allocated straight from our code (a frame with a source line
@@ -34,5 +35,13 @@ struct MemcheckFindings {
     std::string details;        // the records counted, for the failure message
 };
 MemcheckFindings readMemcheckLog(const std::string& logPath);
+
+// A short scripted session of the program under memcheck in its own X
+// server: start brings the game up to its window, play drives it, then
+// Escape is held until the program ends with status 0. Expects no invalid
+// access anywhere and no definite leak from our code.
+void expectCleanMemcheckSession(const std::string& program,
+                                const std::function<Window(GameProcess&)>& start,
+                                const std::function<void(Display*, Window)>& play);
 
 }  // namespace e2e

@@ -57,27 +57,15 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 }
 
 TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
-    const std::string log = testing::TempDir() + "hopscorch-memcheck-" + std::to_string(getpid()) + ".log";
-    e2e::XServer server;
-    Display* display = server.connection();
-    {
-        e2e::GameProcess game(GAME_PROGRAM, &server, {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
-        Window window = game.waitForWindow("Hopscorch", kStartSeconds);
-        e2e::focus(display, window);
-        hopscorch_screen::startFromTitle(display, window);
-        e2e::sleepSeconds(0.5);
-        e2e::holdKey(display, XK_space);
-        ASSERT_TRUE(showsGameOver(e2e::waitForScreen(display, window, showsGameOver, kStartSeconds)));
-        // Held until the end: memcheck runs one thread at a time, and a short
-        // press can come and go between two looks at the key.
-        e2e::keyDown(display, XK_Escape);
-        EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-        e2e::keyUp(display, XK_Escape);
-    }
-    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
-    EXPECT_TRUE(findings.complete) << "see " << log;
-    EXPECT_EQ(findings.invalidAccesses, 0) << findings.details;
-    EXPECT_EQ(findings.ourDefiniteLeaks, 0) << findings.details;
+    e2e::expectCleanMemcheckSession(
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Hopscorch", kStartSeconds); },
+        [](Display* display, Window window) {
+            e2e::focus(display, window);
+            hopscorch_screen::startFromTitle(display, window);
+            e2e::sleepSeconds(0.5);
+            e2e::holdKey(display, XK_space);
+            ASSERT_TRUE(showsGameOver(e2e::waitForScreen(display, window, showsGameOver, kStartSeconds)));
+        });
 }
 
 }  // namespace

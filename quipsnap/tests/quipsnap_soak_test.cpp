@@ -75,28 +75,12 @@ TEST(QuipsnapSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 
 // A few clicks on the first cards, then Escape.
 TEST(QuipsnapSoak, ScriptedSessionUnderMemcheckIsClean) {
-    const std::string log = testing::TempDir() + "quipsnap-memcheck-" + std::to_string(getpid()) + ".log";
-    e2e::XServer server;
-    Display* display = server.connection();
-    {
-        e2e::GameProcess game(GAME_PROGRAM, &server,
-                              {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
-        Window window = startPastTheSoundReports(game);
+    e2e::expectCleanMemcheckSession(GAME_PROGRAM, startPastTheSoundReports, [](Display* display, Window window) {
         for (int x : {100, 210, 320}) {
             e2e::click(display, window, x, 60, 0.5);
             e2e::sleepSeconds(0.5);
         }
-        e2e::focus(display, window);
-        // Held until the end: memcheck runs one thread at a time, and a short
-        // press can come and go between two looks at the key.
-        e2e::keyDown(display, XK_Escape);
-        EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-        e2e::keyUp(display, XK_Escape);
-    }
-    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
-    EXPECT_TRUE(findings.complete) << "see " << log;
-    EXPECT_EQ(findings.invalidAccesses, 0) << findings.details;
-    EXPECT_EQ(findings.ourDefiniteLeaks, 0) << findings.details;
+    });
 }
 
 }  // namespace

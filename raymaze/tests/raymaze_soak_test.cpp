@@ -54,27 +54,14 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 
 // Walk up the first corridor, turn, walk back, then Escape.
 TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
-    const std::string log = testing::TempDir() + "raymaze-memcheck-" + std::to_string(getpid()) + ".log";
-    e2e::XServer server;
-    Display* display = server.connection();
-    {
-        e2e::GameProcess game(GAME_PROGRAM, &server,
-                              {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
-        Window window = game.waitForWindow("Raymaze", kStartSeconds);
-        e2e::focus(display, window);
-        e2e::holdKey(display, XK_Up, 2.0);
-        e2e::holdKey(display, XK_Left, 1.0);
-        e2e::holdKey(display, XK_Down, 1.0);
-        // Held until the end: memcheck runs one thread at a time, and a short
-        // press can come and go between two looks at the key.
-        e2e::keyDown(display, XK_Escape);
-        EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-        e2e::keyUp(display, XK_Escape);
-    }
-    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
-    EXPECT_TRUE(findings.complete) << "see " << log;
-    EXPECT_EQ(findings.invalidAccesses, 0) << findings.details;
-    EXPECT_EQ(findings.ourDefiniteLeaks, 0) << findings.details;
+    e2e::expectCleanMemcheckSession(
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Raymaze", kStartSeconds); },
+        [](Display* display, Window window) {
+            e2e::focus(display, window);
+            e2e::holdKey(display, XK_Up, 2.0);
+            e2e::holdKey(display, XK_Left, 1.0);
+            e2e::holdKey(display, XK_Down, 1.0);
+        });
 }
 
 }  // namespace

@@ -67,28 +67,15 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 
 // Right and Space from the start: over the wall, up the stairs, then Escape.
 TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
-    const std::string log = testing::TempDir() + "ridgewalk-memcheck-" + std::to_string(getpid()) + ".log";
-    e2e::XServer server;
-    Display* display = server.connection();
-    {
-        e2e::GameProcess game(GAME_PROGRAM, &server,
-                              {.extraEnvironment = {}, .commandPrefix = e2e::memcheckPrefix(log)});
-        Window window = game.waitForWindow("Ridgewalk", kStartSeconds);
-        e2e::focus(display, window);
-        e2e::holdKey(display, XK_Right, 2.0);
-        e2e::keyDown(display, XK_Right);
-        e2e::holdKey(display, XK_space, 2.0);
-        e2e::keyUp(display, XK_Right);
-        // Held until the end: memcheck runs one thread at a time, and a short
-        // press can come and go between two looks at the key.
-        e2e::keyDown(display, XK_Escape);
-        EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-        e2e::keyUp(display, XK_Escape);
-    }
-    e2e::MemcheckFindings findings = e2e::readMemcheckLog(log);
-    EXPECT_TRUE(findings.complete) << "see " << log;
-    EXPECT_EQ(findings.invalidAccesses, 0) << findings.details;
-    EXPECT_EQ(findings.ourDefiniteLeaks, 0) << findings.details;
+    e2e::expectCleanMemcheckSession(
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Ridgewalk", kStartSeconds); },
+        [](Display* display, Window window) {
+            e2e::focus(display, window);
+            e2e::holdKey(display, XK_Right, 2.0);
+            e2e::keyDown(display, XK_Right);
+            e2e::holdKey(display, XK_space, 2.0);
+            e2e::keyUp(display, XK_Right);
+        });
 }
 
 }  // namespace
