@@ -1,5 +1,7 @@
 #include "soak.h"
 
+#include "soak_seed.h"
+
 #include <X11/keysym.h>
 #include <unistd.h>
 
@@ -17,6 +19,15 @@ long residentKib(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+SoakRun::SoakRun(double fallbackSeconds)
+    : seed_(soakSeed()),
+      trace_(__FILE__, __LINE__, "SOAK_SEED=" + std::to_string(seed_)),
+      player_(seed_),
+      deadline_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(soakSeconds(fallbackSeconds)))) {
+    std::printf("SOAK_SEED=%u\n", seed_);
 }
 
 ::testing::AssertionResult residentStayedFlat(long startKib, long endKib) {

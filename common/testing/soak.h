@@ -7,7 +7,10 @@
 
 #include "x_session.h"
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,23 @@ long residentKib(pid_t pid);
 
 // Seconds of random play: SOAK_SECONDS from the environment, or the fallback.
 double soakSeconds(double fallback);
+
+// A long run of random input: its generator, seeded from soakSeed() (the
+// seed is printed, and named in every failure while the run lasts), and its
+// time, SOAK_SECONDS or the fallback.
+class SoakRun {
+public:
+    explicit SoakRun(double fallbackSeconds);
+
+    std::mt19937& player() { return player_; }
+    bool timeLeft() const { return std::chrono::steady_clock::now() < deadline_; }
+
+private:
+    std::uint32_t seed_;
+    ::testing::ScopedTrace trace_;
+    std::mt19937 player_;
+    std::chrono::steady_clock::time_point deadline_;
+};
 
 
 // What memcheck found, read from its log. A definite leak counts as ours when

@@ -3,13 +3,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <random>
 
 #include "hopscorch_screen.h"
 #include "soak.h"
-#include "soak_seed.h"
 #include "x_session.h"
 
 namespace {
@@ -18,23 +15,18 @@ constexpr double kStartSeconds = 30.0;   // valgrind starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 
-using Clock = std::chrono::steady_clock;
-
 using hopscorch_screen::showsGameOver;
 
 TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::printf("SOAK_SEED=%u\n", seed);
-    std::mt19937 player(seed);
-    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+    e2e::SoakRun run(kSoakFallbackSeconds);
+    std::mt19937& player = run.player();
 
     e2e::XServer server;
     Display* display = server.connection();
     int games = 0;
     // A game ends only on Escape, so each game is played to its end and the
     // next one started, until the time is up.
-    while (Clock::now() < deadline) {
+    while (run.timeLeft()) {
         e2e::GameProcess game(GAME_PROGRAM, &server);
         Window window = game.waitForWindow("Hopscorch", kStartSeconds);
         e2e::focus(display, window);
@@ -42,7 +34,7 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         e2e::sleepSeconds(1.0);
         const long startKib = e2e::residentKib(game.pid());
 
-        while (Clock::now() < deadline && !showsGameOver(e2e::screenshot(display, window))) {
+        while (run.timeLeft() && !showsGameOver(e2e::screenshot(display, window))) {
             if (player() % 2 == 0) e2e::holdKey(display, XK_space, (player() % 400) / 1000.0 + 0.02);
             e2e::sleepSeconds((player() % 300) / 1000.0);
         }

@@ -3,12 +3,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <random>
 
 #include "soak.h"
-#include "soak_seed.h"
 #include "x_session.h"
 
 namespace {
@@ -17,8 +14,6 @@ constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 constexpr int kSoundReports = 2;  // our machines have no sound device
-
-using Clock = std::chrono::steady_clock;
 
 Window startPastTheSoundReports(e2e::GameProcess& game) {
     for (int report = 0; report < kSoundReports; ++report) {
@@ -40,23 +35,20 @@ void clickRandomly(Display* display, Window window, std::mt19937& player) {
 }
 
 TEST(QuipsnapSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::printf("SOAK_SEED=%u\n", seed);
-    std::mt19937 player(seed);
-    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+    e2e::SoakRun run(kSoakFallbackSeconds);
+    std::mt19937& player = run.player();
 
     e2e::XServer server;
     Display* display = server.connection();
     // A cleared board ends the program; the next game is a new run.
-    while (Clock::now() < deadline) {
+    while (run.timeLeft()) {
         e2e::GameProcess game(GAME_PROGRAM, &server);
         Window window = startPastTheSoundReports(game);
         e2e::sleepSeconds(1.0);
         const long startKib = e2e::residentKib(game.pid());
         long endKib = startKib;
         bool cleared = false;
-        while (Clock::now() < deadline && !cleared) {
+        while (run.timeLeft() && !cleared) {
             clickRandomly(display, window, player);
             long kib = e2e::residentKib(game.pid());
             if (kib < 0)

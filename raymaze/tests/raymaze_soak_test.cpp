@@ -3,13 +3,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <random>
 #include <vector>
 
 #include "soak.h"
-#include "soak_seed.h"
 #include "x_session.h"
 
 namespace {
@@ -19,15 +16,11 @@ constexpr double kExitSeconds = 60.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 constexpr double kSettleSeconds = 2.0;
 
-using Clock = std::chrono::steady_clock;
-
 const unsigned long kArrowKeys[] = {XK_Left, XK_Right, XK_Up, XK_Down};
 
 TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::printf("SOAK_SEED=%u\n", seed);
-    std::mt19937 player(seed);
+    e2e::SoakRun run(kSoakFallbackSeconds);
+    std::mt19937& player = run.player();
 
     e2e::XServer server;
     Display* display = server.connection();
@@ -37,8 +30,7 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::sleepSeconds(kSettleSeconds);
     const long startKib = e2e::residentKib(game.pid());
 
-    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
-    while (Clock::now() < deadline) {
+    while (run.timeLeft()) {
         std::vector<unsigned long> held;
         for (unsigned long keysym : kArrowKeys)
             if (player() % 2 == 0) held.push_back(keysym);

@@ -3,12 +3,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <random>
 
 #include "soak.h"
-#include "soak_seed.h"
 #include "x_session.h"
 
 namespace {
@@ -16,8 +13,6 @@ namespace {
 constexpr double kStartSeconds = 30.0;  // memcheck starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
-
-using Clock = std::chrono::steady_clock;
 
 const unsigned long kPlayKeys[] = {XK_Left, XK_Right, XK_space};
 
@@ -32,16 +27,13 @@ void playRandomly(Display* display, std::mt19937& player) {
 }
 
 TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::printf("SOAK_SEED=%u\n", seed);
-    std::mt19937 player(seed);
-    const auto deadline = Clock::now() + std::chrono::duration<double>(e2e::soakSeconds(kSoakFallbackSeconds));
+    e2e::SoakRun run(kSoakFallbackSeconds);
+    std::mt19937& player = run.player();
 
     e2e::XServer server;
     Display* display = server.connection();
     // A walk ends in its "Win!" or "Lose!" box; the next walk is a new run.
-    while (Clock::now() < deadline) {
+    while (run.timeLeft()) {
         e2e::GameProcess game(GAME_PROGRAM, &server);
         Window window = game.waitForWindow("Ridgewalk", kStartSeconds);
         e2e::focus(display, window);
@@ -50,7 +42,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         long endKib = startKib;
 
         std::optional<e2e::MessageBox> box;
-        while (Clock::now() < deadline && !(box = game.waitForMessageBox(0))) {
+        while (run.timeLeft() && !(box = game.waitForMessageBox(0))) {
             playRandomly(display, player);
             endKib = e2e::residentKib(game.pid());
         }
