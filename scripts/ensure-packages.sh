@@ -17,6 +17,7 @@ ensure_packages() {
 
 # Everything the games need to build and run.
 GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev x11-utils libx11-dev libxtst-dev libgtest-dev libpng-dev)
-# What the tests add: a private X server, a fixed clock, the benchmarks, and
+# What the tests add: a private X server and the fonts its message boxes are
+# drawn with (the server only recommends them), a fixed clock, the benchmarks,
 # the menu-entry checker and memcheck.
-TEST_PACKAGES=(xvfb faketime libbenchmark-dev desktop-file-utils valgrind)
+TEST_PACKAGES=(xvfb xfonts-base faketime libbenchmark-dev desktop-file-utils valgrind)
