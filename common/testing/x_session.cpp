@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +123,10 @@ Window findWindow(Display* display, Window parent, const std::function<bool(Wind
 // worth ending the test process for (Xlib's default handler would).
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
+// In a child before exec: a test process that dies without running its
+// destructors (a sanitizer halting it, say) takes the child with it.
+void endWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
 void killAndReap(pid_t pid, int signal) {
     kill(pid, signal);
     waitpid(pid, nullptr, 0);
@@ -165,6 +170,7 @@ XServer::XServer() {
     pid_ = fork();
     if (pid_ < 0) fail("fork failed");
     if (pid_ == 0) {
+        endWithParent();
         close(pipeFds[0]);
         int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);
@@ -225,6 +231,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
     pid_ = fork();
     if (pid_ < 0) fail("fork failed");
     if (pid_ == 0) {
+        endWithParent();
         dup2(outputFd, STDOUT_FILENO);
         dup2(outputFd, STDERR_FILENO);
         int devNull = open("/dev/null", O_RDONLY);
