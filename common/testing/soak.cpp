@@ -30,6 +30,18 @@ SoakRun::SoakRun(double fallbackSeconds)
     std::printf("SOAK_SEED=%u\n", seed_);
 }
 
+void holdRandomKeys(Display* display, std::mt19937& player, const std::vector<unsigned long>& keysyms,
+                    double maxHoldSeconds) {
+    constexpr double kShortestHoldSeconds = 0.05;
+    const unsigned holdSpreadMs = static_cast<unsigned>(maxHoldSeconds * 1000);
+    std::vector<unsigned long> held;
+    for (unsigned long keysym : keysyms)
+        if (player() % 2 == 0) held.push_back(keysym);
+    for (unsigned long keysym : held) keyDown(display, keysym);
+    sleepSeconds(kShortestHoldSeconds + (player() % holdSpreadMs) / 1000.0);
+    for (unsigned long keysym : held) keyUp(display, keysym);
+}
+
 ::testing::AssertionResult residentStayedFlat(long startKib, long endKib) {
     constexpr long kGrowthMarginKib = 1024;
     std::printf("resident size: %ld KiB after start-up, %ld KiB at the end\n", startKib, endKib);

@@ -19,6 +19,11 @@ namespace e2e {
 // Resident set size of a running process in KiB, or -1 when it has gone.
 long residentKib(pid_t pid);
 
+// Holds a random few of the keys together (each with even odds) for a random
+// while of 50 ms up to 50 ms + maxHoldSeconds, then releases them.
+void holdRandomKeys(Display* display, std::mt19937& player, const std::vector<unsigned long>& keysyms,
+                    double maxHoldSeconds);
+
 // A long run's memory is flat when its resident size at the end is within a
 // small margin of that after start-up. Prints both figures either way.
 ::testing::AssertionResult residentStayedFlat(long startKib, long endKib);

@@ -16,7 +16,8 @@ constexpr double kExitSeconds = 60.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 constexpr double kSettleSeconds = 2.0;
 
-const unsigned long kArrowKeys[] = {XK_Left, XK_Right, XK_Up, XK_Down};
+const std::vector<unsigned long> kArrowKeys = {XK_Left, XK_Right, XK_Up, XK_Down};
+constexpr double kLongestHoldSeconds = 1.5;
 
 TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::SoakRun run(kSoakFallbackSeconds);
@@ -30,14 +31,7 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::sleepSeconds(kSettleSeconds);
     const long startKib = e2e::residentKib(game.pid());
 
-    while (run.timeLeft()) {
-        std::vector<unsigned long> held;
-        for (unsigned long keysym : kArrowKeys)
-            if (player() % 2 == 0) held.push_back(keysym);
-        for (unsigned long keysym : held) e2e::keyDown(display, keysym);
-        e2e::sleepSeconds(0.05 + (player() % 1500) / 1000.0);
-        for (unsigned long keysym : held) e2e::keyUp(display, keysym);
-    }
+    while (run.timeLeft()) e2e::holdRandomKeys(display, player, kArrowKeys, kLongestHoldSeconds);
     const long endKib = e2e::residentKib(game.pid());
     EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
     e2e::holdKey(display, XK_Escape);

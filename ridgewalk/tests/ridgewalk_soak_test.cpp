@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "soak.h"
 #include "x_session.h"
@@ -14,17 +15,8 @@ constexpr double kStartSeconds = 30.0;  // memcheck starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 
-const unsigned long kPlayKeys[] = {XK_Left, XK_Right, XK_space};
-
-// Holds a random few of the game's keys for a random while.
-void playRandomly(Display* display, std::mt19937& player) {
-    std::vector<unsigned long> held;
-    for (unsigned long keysym : kPlayKeys)
-        if (player() % 2 == 0) held.push_back(keysym);
-    for (unsigned long keysym : held) e2e::keyDown(display, keysym);
-    e2e::sleepSeconds(0.05 + (player() % 1000) / 1000.0);
-    for (unsigned long keysym : held) e2e::keyUp(display, keysym);
-}
+const std::vector<unsigned long> kPlayKeys = {XK_Left, XK_Right, XK_space};
+constexpr double kLongestHoldSeconds = 1.0;
 
 TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::SoakRun run(kSoakFallbackSeconds);
@@ -43,7 +35,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 
         std::optional<e2e::MessageBox> box;
         while (run.timeLeft() && !(box = game.waitForMessageBox(0))) {
-            playRandomly(display, player);
+            e2e::holdRandomKeys(display, player, kPlayKeys, kLongestHoldSeconds);
             endKib = e2e::residentKib(game.pid());
         }
         EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
