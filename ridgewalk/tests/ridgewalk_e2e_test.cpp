@@ -82,7 +82,8 @@ TEST_F(RidgewalkProgram, WalkEndsInAMessageBoxAndThenTheProgramEndsWithStatusZer
     e2e::keyUp(display, XK_space);
     e2e::keyUp(display, XK_Right);
     ASSERT_TRUE(box.has_value()) << game->output();
-    EXPECT_TRUE(box->text.starts_with("Win!") || box->text.starts_with("Lose!")) << box->text;
+    // Allegro ends every message it hands to xmessage with a newline.
+    EXPECT_TRUE(box->text == "Win!\n" || box->text == "Lose!\n") << box->text;
 
     // The step waits for the box.
     EXPECT_FALSE(game->waitForExit(0.5).exited);

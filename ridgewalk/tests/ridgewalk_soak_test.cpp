@@ -18,6 +18,10 @@ constexpr double kSoakFallbackSeconds = 150.0;
 const std::vector<unsigned long> kPlayKeys = {XK_Left, XK_Right, XK_space};
 constexpr double kLongestHoldSeconds = 1.0;
 
+// Allegro ends every message it hands to xmessage with a newline.
+constexpr const char* kWinText = "Win!\n";
+constexpr const char* kLoseText = "Lose!\n";
+
 TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::SoakRun run(kSoakFallbackSeconds);
     std::mt19937& player = run.player();
@@ -40,7 +44,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         }
         EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
         if (box) {
-            EXPECT_TRUE(box->text == "Win!" || box->text == "Lose!") << box->text;
+            EXPECT_TRUE(box->text == kWinText || box->text == kLoseText) << box->text;
             game.dismiss(*box);
         } else {
             e2e::holdKey(display, XK_Escape);
