@@ -17,6 +17,7 @@ constexpr double kSoakFallbackSeconds = 150.0;
 
 const std::vector<unsigned long> kPlayKeys = {XK_Left, XK_Right, XK_space};
 constexpr double kLongestHoldSeconds = 1.0;
+constexpr double kLateBoxSeconds = 0.5;
 
 // Allegro ends every message it hands to xmessage with a newline.
 constexpr const char* kWinText = "Win!\n";
@@ -38,7 +39,9 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         long endKib = startKib;
 
         std::optional<e2e::MessageBox> box;
-        while (run.timeLeft() && !(box = game.waitForMessageBox(0))) {
+        // The box is looked for before the clock, so a walk that ended during
+        // the last hold is not mistaken for one still going.
+        while (!(box = game.waitForMessageBox(0)) && run.timeLeft()) {
             e2e::holdRandomKeys(display, player, kPlayKeys, kLongestHoldSeconds);
             endKib = e2e::residentKib(game.pid());
         }
@@ -48,6 +51,9 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
             game.dismiss(*box);
         } else {
             e2e::holdKey(display, XK_Escape);
+            // A fall already under way may still end in a box before Escape is read.
+            if (std::optional<e2e::MessageBox> lateBox = game.waitForMessageBox(kLateBoxSeconds))
+                game.dismiss(*lateBox);
         }
         ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
     }
