@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kStartupFailureExitStatus = 1;
+constexpr int kColourDepthBits = 32;
 
 // Set on Allegro's window thread, read by the game's loop.
 std::atomic<bool> closeButtonPressed{false};
@@ -36,6 +37,12 @@ void requireStartupStep(bool succeeded, const char* game, const char* step) {
 void watchCloseButton(const char* title) {
     set_window_title(title);
     set_close_button_callback(onCloseButton);
+}
+
+void openGameWindow(const char* game, int widthPx, int heightPx) {
+    set_color_depth(kColourDepthBits);
+    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, widthPx, heightPx, 0, 0) == 0, game, "set_gfx_mode");
+    watchCloseButton(game);
 }
 
 bool quitRequested() { return key[KEY_ESC] || closeButtonPressed; }

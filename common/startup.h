@@ -10,6 +10,10 @@ void requireStartupStep(bool succeeded, const char* game, const char* step);
 // Call after the graphics mode is set.
 void watchCloseButton(const char* title);
 
+// Opens the game's 32-bit window of the given size, titled with the game's
+// name and watching its close button; a mode that cannot be set ends the program.
+void openGameWindow(const char* game, int widthPx, int heightPx);
+
 // True while Escape is held and from the moment the close button was pressed.
 bool quitRequested();
 

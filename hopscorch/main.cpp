@@ -19,10 +19,7 @@ void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    set_color_depth(32);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kScreenWidthPx, kScreenHeightPx, 0, 0) == 0,
-                       kGameName, "set_gfx_mode");
-    watchCloseButton(kGameName);
+    openGameWindow(kGameName, kScreenWidthPx, kScreenHeightPx);
     text_mode(-1);
 }
 

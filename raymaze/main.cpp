@@ -17,16 +17,12 @@ namespace {
 constexpr const char* kGameName = "Raymaze";
 constexpr int kScreenWidthPx = 640;
 constexpr int kScreenHeightPx = 480;
-constexpr int kColourDepthBits = 32;
 
 // The keyboard goes in before the graphics mode.
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    set_color_depth(kColourDepthBits);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kScreenWidthPx, kScreenHeightPx, 0, 0) == 0, kGameName,
-                       "set_gfx_mode");
-    watchCloseButton(kGameName);
+    openGameWindow(kGameName, kScreenWidthPx, kScreenHeightPx);
 }
 
 }  // namespace

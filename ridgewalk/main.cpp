@@ -15,10 +15,7 @@ constexpr int kViewHeightPx = 480;
 
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    set_color_depth(32);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kViewWidthPx, kViewHeightPx, 0, 0) == 0,
-                       kGameName, "set_gfx_mode");
-    watchCloseButton(kGameName);
+    openGameWindow(kGameName, kViewWidthPx, kViewHeightPx);
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
     requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kTicksPerSecond)) == 0, kGameName,
