@@ -138,20 +138,20 @@ void sleepSeconds(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-int countDifferences(const Image& a, const Image& b, std::string* where) {
-    if (a.width != b.width || a.height != b.height) {
-        if (where != nullptr) *where = "sizes differ";
-        return a.width * a.height + 1;
-    }
+::testing::AssertionResult samePicture(const Image& shown, const Image& expected) {
+    constexpr int kDifferencesNamed = 5;
+    if (shown.width != expected.width || shown.height != expected.height)
+        return ::testing::AssertionFailure() << "sizes differ: " << shown.width << "x" << shown.height << " shown, "
+                                             << expected.width << "x" << expected.height << " expected";
     int differences = 0;
     std::ostringstream text;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            if (a.at(x, y) != b.at(x, y) && ++differences <= 5)
-                text << "(" << x << "," << y << "): " << std::hex << a.at(x, y) << " vs "
-                     << b.at(x, y) << std::dec << "; ";
-    if (where != nullptr) *where = text.str();
-    return differences;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.at(x, y) != expected.at(x, y) && ++differences <= kDifferencesNamed)
+                text << "(" << x << "," << y << "): " << std::hex << shown.at(x, y) << " vs "
+                     << expected.at(x, y) << std::dec << "; ";
+    if (differences == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differences << " pixels differ, shown vs expected: " << text.str();
 }
 
 void savePpm(const Image& image, const std::string& path) {
@@ -429,6 +429,13 @@ Image waitForScreen(Display* display, Window window, const std::function<bool(co
         image = screenshot(display, window);
     }
     return image;
+}
+
+::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
+                                         double timeoutSeconds) {
+    return samePicture(
+        waitForScreen(display, window, [&](const Image& shot) { return shot == expected; }, timeoutSeconds),
+        expected);
 }
 
 }  // namespace e2e

@@ -30,8 +30,8 @@ struct Image {
     bool operator==(const Image& other) const = default;
 };
 
-// Number of differing pixels; describes the first few in *where when given.
-int countDifferences(const Image& a, const Image& b, std::string* where = nullptr);
+// Whether two pictures are the same; if not, how many pixels differ and the first few.
+::testing::AssertionResult samePicture(const Image& shown, const Image& expected);
 
 // Writes a binary PPM, for looking at a failing frame.
 void savePpm(const Image& image, const std::string& path);
@@ -124,6 +124,9 @@ Image screenshot(Display* display, Window window);
 // Screenshots until one satisfies the check; returns the last one taken.
 Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
                     double timeoutSeconds);
+// Waits until the window shows exactly the expected picture, and compares the last shot with it.
+::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
+                                         double timeoutSeconds);
 
 void sleepSeconds(double seconds);
 

@@ -38,11 +38,6 @@ protected:
         return image;
     }
 
-    e2e::Image waitForPicture(const e2e::Image& expected) {
-        return e2e::waitForScreen(display, window, [&](const e2e::Image& shot) { return shot == expected; },
-                                  kStartSeconds);
-    }
-
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
@@ -51,8 +46,7 @@ protected:
 
 TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {
     e2e::Image title = expectedTitle();
-    std::string where;
-    EXPECT_EQ(e2e::countDifferences(waitForPicture(title), title, &where), 0) << where;
+    EXPECT_TRUE(e2e::screenBecomes(display, window, title, kStartSeconds));
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
@@ -70,8 +64,7 @@ TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
     e2e::Image expected = e2e::imageOf(picture);
     destroy_bitmap(picture);
 
-    std::string where;
-    EXPECT_EQ(e2e::countDifferences(waitForPicture(expected), expected, &where), 0) << where;
+    EXPECT_TRUE(e2e::screenBecomes(display, window, expected, kStartSeconds));
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }

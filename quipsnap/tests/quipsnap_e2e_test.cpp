@@ -132,9 +132,7 @@ protected:
     e2e::Image waitForTheModel(double seconds = kTurnSeconds) {
         e2e::Image shot = e2e::waitForScreen(
             display, window, [&](const e2e::Image& image) { return image == expectedFor(image); }, seconds);
-        std::string where;
-        EXPECT_EQ(e2e::countDifferences(shot, expectedFor(shot), &where), 0)
-            << "flips " << flipCount << ": " << where;
+        EXPECT_TRUE(e2e::samePicture(shot, expectedFor(shot))) << "flips " << flipCount;
         return shot;
     }
 

@@ -4,7 +4,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,10 +39,6 @@ protected:
         return image;
     }
 
-    e2e::Image waitForScreen(const std::function<bool(const e2e::Image&)>& check) {
-        return e2e::waitForScreen(display, window, check, kStartSeconds);
-    }
-
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
@@ -52,19 +47,18 @@ protected:
 
 TEST_F(RaymazeProgram, FirstFrameIsTheStartViewThenEscapeEnds) {
     const e2e::Image expected = startView();
-    std::string where;
-    e2e::Image shot = waitForScreen([&](const e2e::Image& image) { return image == expected; });
-    EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
+    EXPECT_TRUE(e2e::screenBecomes(display, window, expected, kStartSeconds));
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
     const e2e::Image start = startView();
-    ASSERT_EQ(waitForScreen([&](const e2e::Image& image) { return image == start; }), start);
+    ASSERT_TRUE(e2e::screenBecomes(display, window, start, kStartSeconds));
 
     e2e::keyDown(display, XK_Up);
-    e2e::Image moved = waitForScreen([&](const e2e::Image& image) { return image != start; });
+    e2e::Image moved =
+        e2e::waitForScreen(display, window, [&](const e2e::Image& image) { return image != start; }, kStartSeconds);
     EXPECT_NE(moved, start);
     // Walking goes on until two shots half a second apart agree.
     e2e::Image atWall;
@@ -78,8 +72,7 @@ TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
     } while (stillAtWall != atWall && waited < kReachWallSeconds);
     e2e::keyUp(display, XK_Up);
 
-    std::string where;
-    EXPECT_EQ(e2e::countDifferences(stillAtWall, atWall, &where), 0) << "the view still moves: " << where;
+    EXPECT_TRUE(e2e::samePicture(stillAtWall, atWall)) << "the view still moves";
     EXPECT_NE(atWall, moved);
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
@@ -87,7 +80,7 @@ TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
 
 TEST_F(RaymazeProgram, CloseButtonEndsLikeEscape) {
     const e2e::Image start = startView();
-    ASSERT_EQ(waitForScreen([&](const e2e::Image& image) { return image == start; }), start);
+    ASSERT_TRUE(e2e::screenBecomes(display, window, start, kStartSeconds));
     e2e::pressCloseButton(display, window);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }

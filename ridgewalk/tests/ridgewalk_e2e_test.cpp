@@ -44,10 +44,7 @@ protected:
     }
 
     void expectScreenToBecome(const e2e::Image& expected, double timeoutSeconds = kStartSeconds) {
-        e2e::Image shot = e2e::waitForScreen(
-            display, window, [&](const e2e::Image& image) { return image == expected; }, timeoutSeconds);
-        std::string where;
-        EXPECT_EQ(e2e::countDifferences(shot, expected, &where), 0) << where;
+        EXPECT_TRUE(e2e::screenBecomes(display, window, expected, timeoutSeconds));
     }
 
     e2e::XServer server;

@@ -47,8 +47,7 @@ protected:
     // The frame on the screen is the drawing of the course as it is now.
     void expectShownFrameOfCurrentState() {
         course.draw(expected);
-        std::string where;
-        EXPECT_EQ(e2e::countDifferences(e2e::imageOf(shown), e2e::imageOf(expected), &where), 0) << where;
+        EXPECT_TRUE(e2e::samePicture(e2e::imageOf(shown), e2e::imageOf(expected)));
     }
 
     BITMAP* backBuffer = nullptr;
