@@ -17,4 +17,15 @@ inline Image imageOf(BITMAP* bitmap) {
     return image;
 }
 
+// A game frame that draw(bitmap) makes on a black 640x480 bitmap of its own.
+template <typename Draw>
+Image pictureDrawnBy(Draw draw) {
+    BITMAP* bitmap = create_bitmap(kGameWidthPx, kGameHeightPx);
+    clear_bitmap(bitmap);
+    draw(bitmap);
+    Image image = imageOf(bitmap);
+    destroy_bitmap(bitmap);
+    return image;
+}
+
 }  // namespace e2e

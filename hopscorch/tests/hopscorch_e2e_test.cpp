@@ -29,14 +29,7 @@ protected:
     }
 
     // What the title screen must look like: three lines on black.
-    static e2e::Image expectedTitle() {
-        BITMAP* picture = create_bitmap(640, 480);
-        clear_to_color(picture, makecol(0, 0, 0));
-        drawTitleScreen(picture);
-        e2e::Image image = e2e::imageOf(picture);
-        destroy_bitmap(picture);
-        return image;
-    }
+    static e2e::Image expectedTitle() { return e2e::pictureDrawnBy(drawTitleScreen); }
 
     e2e::XServer server;
     std::unique_ptr<e2e::GameProcess> game;
@@ -58,11 +51,10 @@ TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
     // lines are written over it.
     Jumper lastShown;
     for (int pass = 1; pass < kPassesToFirstHit; ++pass) runPass(lastShown);
-    BITMAP* picture = create_bitmap(640, 480);
-    drawFrame(picture, lastShown);
-    drawGameOver(picture);
-    e2e::Image expected = e2e::imageOf(picture);
-    destroy_bitmap(picture);
+    const e2e::Image expected = e2e::pictureDrawnBy([&](BITMAP* picture) {
+        drawFrame(picture, lastShown);
+        drawGameOver(picture);
+    });
 
     EXPECT_TRUE(e2e::screenBecomes(display, window, expected, kStartSeconds));
     e2e::holdKey(display, XK_Escape);

@@ -32,11 +32,7 @@ protected:
     static e2e::Image startView() {
         buildWorld();
         placeWalkerAtStart();
-        BITMAP* picture = create_bitmap(640, 480);
-        renderView(picture);
-        e2e::Image image = e2e::imageOf(picture);
-        destroy_bitmap(picture);
-        return image;
+        return e2e::pictureDrawnBy(renderView);
     }
 
     e2e::XServer server;

@@ -27,11 +27,7 @@ e2e::Image frameAfter(int stepCount, Keys keys) {
     holdKeys(keys);
     for (int i = 0; i < stepCount; ++i) course.update();
     holdKeys(kNoKey);
-    BITMAP* picture = create_bitmap(e2e::kGameWidthPx, e2e::kGameHeightPx);
-    course.draw(picture);
-    e2e::Image image = e2e::imageOf(picture);
-    destroy_bitmap(picture);
-    return image;
+    return e2e::pictureDrawnBy([&](BITMAP* picture) { course.draw(picture); });
 }
 
 class RidgewalkProgram : public ::testing::Test {
