@@ -4,13 +4,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "bitmap_image.h"
+#include "hopscorch_screen.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
-#include "hopscorch_screen.h"
-#include "x_session.h"
+#include "program_window_test.h"
 
 namespace {
 
@@ -18,23 +16,17 @@ constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
 constexpr int kPassesToFirstHit = 43;
 
-class HopscorchProgram : public ::testing::Test {
+class HopscorchProgram : public e2e::ProgramWindowTest {
 protected:
+    HopscorchProgram() : ProgramWindowTest(GAME_PROGRAM, "Hopscorch", kStartSeconds) {}
+
     void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server);
-        window = game->waitForWindow("Hopscorch", kStartSeconds);
-        display = server.connection();
-        e2e::focus(display, window);
+        ProgramWindowTest::SetUp();
         text_mode(-1);
     }
 
     // What the title screen must look like: three lines on black.
     static e2e::Image expectedTitle() { return e2e::pictureDrawnBy(drawTitleScreen); }
-
-    e2e::XServer server;
-    std::unique_ptr<e2e::GameProcess> game;
-    Window window = 0;
-    Display* display = nullptr;
 };
 
 TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {

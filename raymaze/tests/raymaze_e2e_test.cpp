@@ -4,13 +4,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "bitmap_image.h"
 #include "maze_drawing.h"
+#include "program_window_test.h"
 #include "test_world.h"
-#include "x_session.h"
 
 namespace {
 
@@ -19,14 +18,9 @@ constexpr double kExitSeconds = 5.0;
 constexpr double kReachWallSeconds = 20.0;  // about 1.05 s of walking reaches it
 constexpr double kStillSeconds = 0.5;
 
-class RaymazeProgram : public ::testing::Test {
+class RaymazeProgram : public e2e::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server);
-        window = game->waitForWindow("Raymaze", kStartSeconds);
-        display = server.connection();
-        e2e::focus(display, window);
-    }
+    RaymazeProgram() : ProgramWindowTest(GAME_PROGRAM, "Raymaze", kStartSeconds) {}
 
     // The view from the start pose, drawn here by the game's own drawing.
     static e2e::Image startView() {
@@ -34,11 +28,6 @@ protected:
         placeWalkerAtStart();
         return e2e::pictureDrawnBy(renderView);
     }
-
-    e2e::XServer server;
-    std::unique_ptr<e2e::GameProcess> game;
-    Window window = 0;
-    Display* display = nullptr;
 };
 
 TEST_F(RaymazeProgram, FirstFrameIsTheStartViewThenEscapeEnds) {

@@ -4,13 +4,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "bitmap_image.h"
 #include "course.h"
 #include "course_fixture.h"
-#include "x_session.h"
+#include "program_window_test.h"
 
 namespace {
 
@@ -30,23 +29,13 @@ e2e::Image frameAfter(int stepCount, Keys keys) {
     return e2e::pictureDrawnBy([&](BITMAP* picture) { course.draw(picture); });
 }
 
-class RidgewalkProgram : public ::testing::Test {
+class RidgewalkProgram : public e2e::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server);
-        window = game->waitForWindow("Ridgewalk", kStartSeconds);
-        display = server.connection();
-        e2e::focus(display, window);
-    }
+    RidgewalkProgram() : ProgramWindowTest(GAME_PROGRAM, "Ridgewalk", kStartSeconds) {}
 
     void expectScreenToBecome(const e2e::Image& expected, double timeoutSeconds = kStartSeconds) {
         EXPECT_TRUE(e2e::screenBecomes(display, window, expected, timeoutSeconds));
     }
-
-    e2e::XServer server;
-    std::unique_ptr<e2e::GameProcess> game;
-    Window window = 0;
-    Display* display = nullptr;
 };
 
 TEST_F(RidgewalkProgram, RestingFrameAfterTheLandingIsTheDrawnOnePixelForPixel) {
