@@ -15,9 +15,14 @@ ensure_packages() {
         "${missing[@]}" >&2
 }
 
-# Everything the games need to build and run.
-GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev x11-utils libx11-dev libxtst-dev libgtest-dev libpng-dev)
-# What the tests add: a private X server and the fonts its message boxes are
-# drawn with (the server only recommends them), a fixed clock, the benchmarks,
-# the menu-entry checker and memcheck.
-TEST_PACKAGES=(xvfb xfonts-base faketime libbenchmark-dev desktop-file-utils valgrind)
+# Everything the games need to build and run (xmessage shows their message boxes).
+GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev x11-utils)
+# What the tests add: GoogleTest, the X and XTest headers of the harness, a
+# private X server and the fonts its message boxes are drawn with (the server
+# only recommends them), a fixed clock, the benchmarks, the menu-entry checker
+# and memcheck.
+TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
+               desktop-file-utils valgrind)
+# What ./check-packages adds: the Debian package tools and their checkers, and
+# the man page linters.
+PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc)
