@@ -1,13 +1,18 @@
 // Installs the games into a temporary prefix and starts the installed programs.
+// With INSTALLED_GAMES_DIR set (e.g. /usr/games, by ./check-packages), it
+// starts the programs installed there instead and installs nothing.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "x_session.h"
 
@@ -15,56 +20,73 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct InstalledGame {
-    const char* name;
-    const char* windowTitle;
-    int startupBoxes;  // message boxes shown before play, e.g. for a missing sound device
-};
+// A start-up box, such as quipsnap's two on a machine without sound, comes
+// within this time of the window; a box that fails the start ends the game.
+constexpr double kStartupBoxSeconds = 3.0;
 
-const InstalledGame kGames[] = {
-    {"ridgewalk", "Ridgewalk", 0},
-    {"raymaze", "Raymaze", 0},
-    {"quipsnap", "Quipsnap", 2},
-    {"hopscorch", "Hopscorch", 0},
-};
+// The games of CMake's GAMES list.
+std::vector<std::string> games() {
+    std::istringstream names(GAMES);
+    std::vector<std::string> list;
+    for (std::string name; names >> name;) list.push_back(name);
+    return list;
+}
+
+// Each game titles its window with its name, capitalised.
+std::string windowTitle(std::string name) {
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
 
 class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        prefix = fs::temp_directory_path() / ("games-install-" + std::to_string(getpid()));
+        scratch = fs::temp_directory_path() / ("games-install-" + std::to_string(getpid()));
+        fs::create_directories(scratch / "home");
+        if (const char* installed = std::getenv("INSTALLED_GAMES_DIR")) {
+            gamesDir = installed;
+            installStatus = 0;
+            return;
+        }
+        prefix = scratch / "prefix";
+        gamesDir = prefix / "bin";
         std::string command = "cmake --install '" BUILD_DIR "' --prefix '" + prefix.string() + "' >/dev/null";
         installStatus = std::system(command.c_str());
     }
-    static void TearDownTestSuite() { fs::remove_all(prefix); }
+    static void TearDownTestSuite() { fs::remove_all(scratch); }
 
-    static inline fs::path prefix;
+    static inline fs::path scratch;   // ours alone: removed at the end
+    static inline fs::path prefix;    // empty when the games were installed by others
+    static inline fs::path gamesDir;
     static inline int installStatus = -1;
 };
 
-TEST_F(Installed, EveryGameHasItsProgramMenuEntryAndIcons) {
+TEST_F(Installed, EveryGameHasItsProgramMenuEntryIconsManualPageAndMetainfo) {
     ASSERT_EQ(installStatus, 0);
-    for (const InstalledGame& game : kGames) {
-        std::string name = game.name;
-        EXPECT_EQ(access((prefix / "bin" / name).c_str(), X_OK), 0) << name;
+    if (prefix.empty()) GTEST_SKIP() << "the package check lists the installed files itself";
+    for (const std::string& name : games()) {
+        EXPECT_EQ(access((gamesDir / name).c_str(), X_OK), 0) << name;
         EXPECT_TRUE(fs::exists(prefix / "share/applications" / (name + ".desktop"))) << name;
+        EXPECT_TRUE(fs::exists(prefix / "share/man/man6" / (name + ".6"))) << name;
+        EXPECT_TRUE(fs::exists(prefix / "share/metainfo" / (name + ".metainfo.xml"))) << name;
         for (const char* size : {"48x48", "128x128"})
             EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor" / size / "apps" / (name + ".png")))
                 << name << " " << size;
     }
 }
 
+// A private HOME, so that no configuration of the tester's changes how the
+// games start (e.g. which sound device Allegro tries).
 TEST_F(Installed, EveryInstalledGameStartsAndEndsOnEscape) {
     ASSERT_EQ(installStatus, 0);
-    for (const InstalledGame& game : kGames) {
-        SCOPED_TRACE(game.name);
+    e2e::GameProcess::Options options;
+    options.extraEnvironment = {"HOME=" + (scratch / "home").string()};
+    for (const std::string& name : games()) {
+        SCOPED_TRACE(name);
         e2e::XServer server;
-        e2e::GameProcess process((prefix / "bin" / game.name).string(), &server);
-        for (int box = 0; box < game.startupBoxes; ++box) {
-            auto shown = process.waitForMessageBox(10.0);
-            ASSERT_TRUE(shown.has_value());
-            process.dismiss(*shown);
-        }
-        Window window = process.waitForWindow(game.windowTitle, 10.0);
+        e2e::GameProcess process((gamesDir / name).string(), &server, options);
+        Window window = process.waitForWindow(windowTitle(name), 10.0);
+        while (auto box = process.waitForMessageBox(kStartupBoxSeconds)) process.dismiss(*box);
         e2e::focus(server.connection(), window);
         e2e::holdKey(server.connection(), XK_Escape);
         EXPECT_TRUE(e2e::exitsCleanly(process, 5.0));
