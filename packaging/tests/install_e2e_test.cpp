@@ -49,7 +49,7 @@ protected:
             return;
         }
         prefix = scratch / "prefix";
-        gamesDir = prefix / "bin";
+        gamesDir = prefix / INSTALL_BINDIR;
         std::string command = "cmake --install '" BUILD_DIR "' --prefix '" + prefix.string() + "' >/dev/null";
         installStatus = std::system(command.c_str());
     }
