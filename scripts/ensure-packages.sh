@@ -21,3 +21,5 @@ GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev x11-utils libx11-dev li
 # drawn with (the server only recommends them), a fixed clock, the benchmarks,
 # the menu-entry checker and memcheck.
 TEST_PACKAGES=(xvfb xfonts-base faketime libbenchmark-dev desktop-file-utils valgrind)
+# What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
