@@ -1,6 +1,7 @@
 // The column march with no instructions of one processor: GCC and Clang
 // vector types, which the compiler lowers to whatever vector unit the target
-// has (NEON on arm64, SSE2 on x86-64), four columns at a time. Every
+// has (NEON on arm64, SSE2 on x86-64), eight columns at a time as two
+// vectors of four (one vector of eight runs out of SSE2's registers). Every
 // operation is the scalar one applied lane by lane, so each gives the scalar
 // bits by construction; the notes below say where that needs care.
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "column_march_lane_pairs.h"
 #include "column_march_lanes.h"
 
 namespace {
@@ -98,10 +100,12 @@ struct PortableLanes {
     }
 };
 
+using PortablePairLanes = LanePairs<PortableLanes>;
+
 void marchPortable(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
-    marchColumnGroup<PortableLanes>(rays, target, ends);
+    marchColumnGroup<PortablePairLanes>(rays, target, ends);
 }
 
 }  // namespace
 
-const ColumnMarcher kPortableMarcher{PortableLanes::kCount, marchPortable};
+const ColumnMarcher kPortableMarcher{PortablePairLanes::kCount, marchPortable};
