@@ -34,8 +34,12 @@ struct PortableLanes {
         return v;
     }
     static void store(void* p, Ints v) { std::memcpy(p, &v, sizeof v); }
-    static Ints add(Ints a, Ints b) { return reinterpret_cast<Ints>(reinterpret_cast<Words>(a) + reinterpret_cast<Words>(b)); }
-    static Ints sub(Ints a, Ints b) { return reinterpret_cast<Ints>(reinterpret_cast<Words>(a) - reinterpret_cast<Words>(b)); }
+    static Ints add(Ints a, Ints b) {
+        return reinterpret_cast<Ints>(reinterpret_cast<Words>(a) + reinterpret_cast<Words>(b));
+    }
+    static Ints sub(Ints a, Ints b) {
+        return reinterpret_cast<Ints>(reinterpret_cast<Words>(a) - reinterpret_cast<Words>(b));
+    }
     static Ints bitAnd(Ints a, Ints b) { return a & b; }
     static Ints bitOr(Ints a, Ints b) { return a | b; }
     static Ints bitAndNot(Ints mask, Ints b) { return ~mask & b; }
@@ -56,7 +60,9 @@ struct PortableLanes {
     }
     // Built in one go from the table's values, which the compiler packs in
     // registers, rather than lane by lane through memory.
-    static Ints gather(const int* table, Ints index) { return gatherLanes(table, index, std::make_index_sequence<kCount>()); }
+    static Ints gather(const int* table, Ints index) {
+        return gatherLanes(table, index, std::make_index_sequence<kCount>());
+    }
     template <std::size_t... lane>
     static Ints gatherLanes(const int* table, Ints index, std::index_sequence<lane...>) {
         return Ints{table[index[lane]]...};
@@ -74,7 +80,8 @@ struct PortableLanes {
         const std::uint16_t f = static_cast<std::uint16_t>(factor);
         const Halves redBlue = reinterpret_cast<Halves>(c & kChannelPair) * f >> kChannelBits;
         const Halves green = reinterpret_cast<Halves>(c >> kChannelBits & kChannel) * f >> kChannelBits;
-        return reinterpret_cast<Ints>(reinterpret_cast<Words>(redBlue) | reinterpret_cast<Words>(green) << kChannelBits);
+        const Words greenHighByte = reinterpret_cast<Words>(green) << kChannelBits;
+        return reinterpret_cast<Ints>(reinterpret_cast<Words>(redBlue) | greenHighByte);
     }
 
     static Floats broadcastFloat(float value) {
