@@ -28,14 +28,18 @@ arm64_sysroot() {
         -o APT::Architecture=arm64 -o APT::Architectures=arm64
         -o Dir::State="$apt_dir" -o Dir::State::Lists="$apt_dir/lists" -o Dir::State::status="$apt_dir/status"
         -o Dir::Cache="$apt_dir" -o Dir::Cache::archives="$apt_dir/archives"
-        -o Debug::NoLocking=1 -o APT::Sandbox::User=root
+        # The machine's dpkg lock is not ours to take, and the downloads go
+        # to a folder that apt's unprivileged download user may not write.
+        -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)"
     )
-    # The lists are fetched once; a later run with the same packages needs none.
-    if ! compgen -G "$apt_dir/lists/*_Packages*" >/dev/null; then
+    local fetch=(apt-get "${apt_options[@]}" install -qq -y --download-only --no-install-recommends
+        "${ARM64_SYSROOT_PACKAGES[@]}")
+    # The lists are fetched once, and again only when they name packages
+    # that the archive no longer has.
+    if ! compgen -G "$apt_dir/lists/*_Packages*" >/dev/null || ! "${fetch[@]}" >/dev/null 2>&1; then
         apt-get "${apt_options[@]}" update -qq >&2
+        "${fetch[@]}" >/dev/null
     fi
-    apt-get "${apt_options[@]}" install -qq -y --download-only --no-install-recommends \
-        "${ARM64_SYSROOT_PACKAGES[@]}" >/dev/null
 
     rm -rf "$sysroot"
     mkdir -p "$sysroot"
