@@ -42,8 +42,11 @@ struct ColumnMarcher {
     void (*march)(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends);
 };
 
+extern const ColumnMarcher kPortableMarcher;  // any processor: the compiler's own vectors
+#if defined(__x86_64__)
 extern const ColumnMarcher kBaselineMarcher;  // SSE2: every x86-64
 extern const ColumnMarcher kAvx2Marcher;      // only where the processor has AVX2
+#endif
 const ColumnMarcher& fastestMarcher();
 
 // renderView with a chosen version of the march.

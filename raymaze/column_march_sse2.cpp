@@ -1,8 +1,9 @@
-// The column march on SSE2, which every x86-64 processor has: four columns at
-// a time.
+// The column march on SSE2, which every x86-64 processor has: eight columns at
+// a time, as two registers of four.
 
 #include <emmintrin.h>
 
+#include "column_march_lane_pairs.h"
 #include "column_march_lanes.h"
 
 namespace {
@@ -30,10 +31,16 @@ struct Sse2Lanes {
         return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
     }
     static bool allSet(Ints mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    // The indices are never negative, so they come out two at a time from
+    // each 64-bit half, with no sign extension per lane.
     static Ints gather(const int* table, Ints index) {
-        alignas(16) int at[kCount];
-        _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
-        return _mm_setr_epi32(table[at[0]], table[at[1]], table[at[2]], table[at[3]]);
+        const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
+        const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        const __m128i first = _mm_unpacklo_epi32(_mm_cvtsi32_si128(table[static_cast<std::uint32_t>(low)]),
+                                                 _mm_cvtsi32_si128(table[low >> 32]));
+        const __m128i second = _mm_unpacklo_epi32(_mm_cvtsi32_si128(table[static_cast<std::uint32_t>(high)]),
+                                                  _mm_cvtsi32_si128(table[high >> 32]));
+        return _mm_unpacklo_epi64(first, second);
     }
     static Ints shade(Ints colours, int factor) {
         const __m128i zero = _mm_setzero_si128();
@@ -59,10 +66,12 @@ struct Sse2Lanes {
     }
 };
 
+using Sse2PairLanes = LanePairs<Sse2Lanes>;
+
 void marchSse2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
-    marchColumnGroup<Sse2Lanes>(rays, target, ends);
+    marchColumnGroup<Sse2PairLanes>(rays, target, ends);
 }
 
 }  // namespace
 
-const ColumnMarcher kBaselineMarcher{Sse2Lanes::kCount, marchSse2};
+const ColumnMarcher kBaselineMarcher{Sse2PairLanes::kCount, marchSse2};

@@ -64,11 +64,15 @@ void marchGroup(const ColumnMarcher& marcher, Vec2 side, int firstX, ColumnTarge
 }  // namespace
 
 const ColumnMarcher& fastestMarcher() {
+#if defined(__x86_64__)
     static const ColumnMarcher* const chosen = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") ? &kAvx2Marcher : &kBaselineMarcher;
     }();
     return *chosen;
+#else
+    return kPortableMarcher;
+#endif
 }
 
 void renderViewWith(BITMAP* target, const ColumnMarcher& marcher) {

@@ -26,3 +26,5 @@ TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime lib
 # What ./check-packages adds: the Debian package tools and their checkers, and
 # the man page linters.
 PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc)
+# What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)

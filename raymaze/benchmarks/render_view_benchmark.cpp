@@ -42,7 +42,10 @@ void fillFrame(benchmark::State& state) {
     }
 }
 
+#if defined(__x86_64__)
 void renderWithBaselineMarch(BITMAP* target) { renderViewWith(target, kBaselineMarcher); }
+#endif
+void renderWithPortableMarch(BITMAP* target) { renderViewWith(target, kPortableMarcher); }
 
 void renderFrom(benchmark::State& state, Pose pose, void (*render)(BITMAP*)) {
     walkerPos = pose.position;
@@ -59,8 +62,12 @@ void renderFrom(benchmark::State& state, Pose pose, void (*render)(BITMAP*)) {
 BENCHMARK(fillFrame);
 BENCHMARK_CAPTURE(renderFrom, startPose, kStartPose, renderView);
 BENCHMARK_CAPTURE(renderFrom, facingNearWall, kFacingNearWall, renderView);
+#if defined(__x86_64__)
 // The SSE2 march that processors without AVX2 get.
 BENCHMARK_CAPTURE(renderFrom, startPoseBaselineMarch, kStartPose, renderWithBaselineMarch);
+#endif
+// The march that processors other than x86-64 get.
+BENCHMARK_CAPTURE(renderFrom, startPosePortableMarch, kStartPose, renderWithPortableMarch);
 
 int main(int argc, char** argv) {
     if (!startHeadlessAllegro()) return EXIT_FAILURE;

@@ -234,10 +234,18 @@ TEST_P(FastViewMatchesReference, PixelForPixelOverManyPoses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference,
-                         ::testing::Values(MarcherCase{"Baseline", &kBaselineMarcher, [] { return true; }},
-                                           MarcherCase{"Avx2", &kAvx2Marcher,
-                                                       [] { return __builtin_cpu_supports("avx2") != 0; }}),
+// Every march built for this processor family, whichever the drawing picks.
+std::vector<MarcherCase> marchersToCompare() {
+    std::vector<MarcherCase> marchers;
+#if defined(__x86_64__)
+    marchers.push_back({"Baseline", &kBaselineMarcher, [] { return true; }});
+    marchers.push_back({"Avx2", &kAvx2Marcher, [] { return __builtin_cpu_supports("avx2") != 0; }});
+#endif
+    marchers.push_back({"Portable", &kPortableMarcher, [] { return true; }});
+    return marchers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference, ::testing::ValuesIn(marchersToCompare()),
                          [](const ::testing::TestParamInfo<MarcherCase>& info) { return info.param.name; });
 
 // Random poses anywhere, far outside the maze too, with headings of any size:
