@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "desktop_exit.h"
+
 namespace {
 
 constexpr int kStartupFailureExitStatus = 1;
@@ -37,6 +39,7 @@ void requireStartupStep(bool succeeded, const char* game, const char* step) {
 void watchCloseButton(const char* title) {
     set_window_title(title);
     set_close_button_callback(onCloseButton);
+    installDesktopExits(title);
 }
 
 void openGameWindow(const char* game, int widthPx, int heightPx) {

@@ -6,12 +6,15 @@
 // after a message that names the game, the step and Allegro's reason.
 void requireStartupStep(bool succeeded, const char* game, const char* step);
 
-// Titles the window and makes its close button ask the game to quit.
+// Titles the window and makes its close button ask the game to quit; from
+// then on the game ends promptly when the desktop takes it away (a lost
+// display, SIGINT, SIGTERM, SIGHUP: see desktop_exit.h).
 // Call after the graphics mode is set.
 void watchCloseButton(const char* title);
 
 // Opens the game's 32-bit window of the given size, titled with the game's
-// name and watching its close button; a mode that cannot be set ends the program.
+// name and watching its close button and the desktop as watchCloseButton
+// does; a mode that cannot be set ends the program.
 void openGameWindow(const char* game, int widthPx, int heightPx);
 
 // True while Escape is held and from the moment the close button was pressed.

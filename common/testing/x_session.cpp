@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,6 +133,15 @@ void killAndReap(pid_t pid, int signal) {
     waitpid(pid, nullptr, 0);
 }
 
+// In a child before exec: the signals a desktop sends, and the one a lost
+// connection raises, at their default actions, whatever the tester's shell set.
+void startLikeADesktop() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 }  // namespace
 
 void sleepSeconds(double seconds) {
@@ -207,14 +217,22 @@ XServer::XServer() {
 
 XServer::~XServer() {
     if (connection_ != nullptr) XCloseDisplay(connection_);
-    killAndReap(pid_, SIGTERM);
+    if (pid_ > 0) killAndReap(pid_, SIGTERM);
+}
+
+void XServer::crash() {
+    // Xlib's default I/O error handler would end this test at its next use.
+    if (connection_ != nullptr) XCloseDisplay(connection_);
+    connection_ = nullptr;
+    killAndReap(pid_, SIGKILL);
+    pid_ = -1;
 }
 
 GameProcess::GameProcess(const std::string& program, XServer* server)
     : GameProcess(program, server, Options{}) {}
 
 GameProcess::GameProcess(const std::string& program, XServer* server, const Options& options)
-    : server_(server) {
+    : server_(server), soundHome_(options.sound) {
     char pathTemplate[] = "/tmp/game-output-XXXXXX";
     int outputFd = mkstemp(pathTemplate);
     if (outputFd < 0) fail("mkstemp failed");
@@ -224,6 +242,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.push_back(*entry);
     if (server != nullptr) environment.push_back("DISPLAY=" + server->display());
+    soundHome_.applyTo(environment);
     for (const std::string& extra : options.extraEnvironment) environment.push_back(extra);
     std::vector<std::string> arguments = options.commandPrefix;
     arguments.push_back(program);
@@ -232,6 +251,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
     if (pid_ < 0) fail("fork failed");
     if (pid_ == 0) {
         endWithParent();
+        startLikeADesktop();
         dup2(outputFd, STDOUT_FILENO);
         dup2(outputFd, STDERR_FILENO);
         int devNull = open("/dev/null", O_RDONLY);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "sound_environment.h"
+
 namespace e2e {
 
 constexpr int kGameWidthPx = 640;
@@ -47,6 +49,10 @@ public:
     const std::string& display() const { return display_; }
     Display* connection() const { return connection_; }
 
+    // Ends the server at once, as a crash would (SIGKILL), after closing our
+    // own connection to it; connection() is null from then on.
+    void crash();
+
 private:
     pid_t pid_ = -1;
     std::string display_;
@@ -66,12 +72,15 @@ struct MessageBox {
 };
 
 // The real program, with its output captured. With no server it runs
-// without DISPLAY.
+// without DISPLAY. It starts as a desktop starts a program: SIGINT, SIGTERM,
+// SIGHUP and SIGPIPE at their default actions and no signal blocked, and
+// with the sound that the options choose (sound_environment.h).
 class GameProcess {
 public:
     struct Options {
         std::vector<std::string> extraEnvironment;  // "NAME=value"
         std::vector<std::string> commandPrefix;     // e.g. {"faketime", "@2026-01-01 00:00:00"}
+        Sound sound = Sound::NoDevice;
     };
 
     GameProcess(const std::string& program, XServer* server);
@@ -101,6 +110,7 @@ private:
     pid_t pid_ = -1;
     bool reaped_ = false;
     std::string outputPath_;
+    SoundHome soundHome_;
 };
 
 // Waits for the program to end: it must exit by itself (no signal) with

@@ -1,6 +1,8 @@
 // The real quipsnap program in its own X server, its calendar clock started
 // at a fixed time so that the test can deal the same cards itself and draw
-// the frames it expects with the game's own drawing code.
+// the frames it expects with the game's own drawing code. Each windowed case
+// runs twice: with no sound device, where the game first says so in two
+// boxes, and with a working (silent) one, where it starts straight away.
 
 #include <X11/keysym.h>
 #include <allegro.h>
@@ -26,25 +28,31 @@ constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
 constexpr double kTurnSeconds = 5.0;  // a pair shows for 1.7 s before it resolves
 constexpr unsigned kClockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
-// The game seeds its generator after its two sound boxes are gone, so the
-// seed is the clock's start plus the seconds that took.
+// The game seeds its generator once sound is settled (after the two boxes
+// where there is no device), so the seed is the clock's start plus the
+// seconds that took.
 constexpr int kSeedCandidates = 10;
 constexpr int kEarlyPulseLevel = 12;    // reached 1.2 s into the game
+constexpr double kMouseSettleSeconds = 1.0;
+constexpr double kClickHoldSeconds = 0.3;
 
 // The calendar cannot stand still: Allegro's X input then stops reading the
 // mouse. Monotonic time stays real; "-m" because Allegro runs threads.
-const e2e::GameProcess::Options kFixedCalendar = {
-    .extraEnvironment = {"TZ=UTC", "FAKETIME_DONT_FAKE_MONOTONIC=1"},
-    .commandPrefix = {"faketime", "-m", "2026-01-01 00:00:00"},
-};
+e2e::GameProcess::Options fixedCalendarWith(e2e::Sound sound) {
+    return {
+        .extraEnvironment = {"TZ=UTC", "FAKETIME_DONT_FAKE_MONOTONIC=1"},
+        .commandPrefix = {"faketime", "-m", "2026-01-01 00:00:00"},
+        .sound = sound,
+    };
+}
 
 int greenOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xff); }
 
-class QuipsnapProgram : public ::testing::Test {
+class QuipsnapProgram : public ::testing::TestWithParam<e2e::Sound> {
 protected:
     void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server, kFixedCalendar);
-        dismissTheSoundReports();
+        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
+        if (GetParam() == e2e::Sound::NoDevice) dismissTheSoundReports();
         window = game->waitForWindow("Quipsnap", kStartSeconds);
         display = server.connection();
         e2e::focus(display, window);
@@ -60,8 +68,8 @@ protected:
         backBuffer = nullptr;
     }
 
-    // No test machine has a sound device: every start says so in two boxes
-    // and goes on without sound.
+    // Without a sound device every start says so in two boxes and goes on
+    // without sound.
     void dismissTheSoundReports() {
         std::optional<e2e::MessageBox> box = game->waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box) << game->output();
@@ -102,6 +110,11 @@ protected:
         EXPECT_GE(tellingSlot, 0) << "no card tells the candidate seeds apart";
         if (tellingSlot < 0) return 0;
 
+        // For its first moments after install_mouse (25 polls of its input
+        // thread, 10 ms apart) Allegro takes a pointer move as relative to
+        // the window's centre: a click then lands elsewhere. Without the two
+        // sound boxes the first frame comes within them.
+        e2e::sleepSeconds(kMouseSettleSeconds);
         clickCard(tellingSlot);
         int seed = -1;
         auto showsACandidate = [&](const e2e::Image& shot) {
@@ -129,6 +142,16 @@ protected:
         return e2e::imageOf(picture);
     }
 
+    // The first frame comes once start-up is over: with a working device, with
+    // no box on the way (a box would wait, since nobody here dismisses it).
+    e2e::Image waitForTheFirstFrame() {
+        e2e::Image first = waitForTheModel(kStartSeconds);
+        if (GetParam() == e2e::Sound::SilentDevice) {
+            EXPECT_FALSE(game->waitForMessageBox(0).has_value());
+        }
+        return first;
+    }
+
     e2e::Image waitForTheModel(double seconds = kTurnSeconds) {
         e2e::Image shot = e2e::waitForScreen(
             display, window, [&](const e2e::Image& image) { return image == expectedFor(image); }, seconds);
@@ -136,9 +159,11 @@ protected:
         return shot;
     }
 
+    // Held long enough that a logic tick sees the button down even when the
+    // machine is busy and Allegro's input thread reads press and release late.
     void clickCard(int slot) {
         const Card* card = board->slots[slot];
-        e2e::click(display, window, card->x + card->width / 2, card->y + card->height / 2);
+        e2e::click(display, window, card->x + card->width / 2, card->y + card->height / 2, kClickHoldSeconds);
     }
 
     // Turns a card in the program and in the model.
@@ -168,8 +193,8 @@ protected:
     BITMAP* picture = nullptr;
 };
 
-TEST_F(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
-    e2e::Image opening = waitForTheModel(kStartSeconds);
+TEST_P(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
+    e2e::Image opening = waitForTheFirstFrame();
     EXPECT_LE(greenOf(opening.at(0, 0)), kEarlyPulseLevel) << "not the first frames";
 
     // Two cards of different pairs show, then turn back; both flips count.
@@ -196,17 +221,24 @@ TEST_F(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
-TEST_F(QuipsnapProgram, EscapeEndsTheGame) {
-    waitForTheModel(kStartSeconds);
+TEST_P(QuipsnapProgram, EscapeEndsTheGame) {
+    waitForTheFirstFrame();
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
-TEST_F(QuipsnapProgram, TheCloseButtonEndsTheGame) {
-    waitForTheModel(kStartSeconds);
+TEST_P(QuipsnapProgram, TheCloseButtonEndsTheGame) {
+    waitForTheFirstFrame();
     e2e::pressCloseButton(display, window);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapProgram,
+                         ::testing::Values(e2e::Sound::NoDevice, e2e::Sound::SilentDevice),
+                         [](const auto& info) {
+                             return std::string(info.param == e2e::Sound::NoDevice ? "NoSoundDevice"
+                                                                                   : "SilentSoundDevice");
+                         });
 
 TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);

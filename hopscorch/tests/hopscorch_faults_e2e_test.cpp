@@ -1,0 +1,38 @@
+// How the real hopscorch program ends when the desktop takes it away: its X
+// server killed, SIGINT, SIGTERM or SIGHUP, on its title screen and in play
+// with Space held. Hopscorch shows no message box once its window is open.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "desktop_faults.h"
+#include "hopscorch_screen.h"
+
+namespace {
+
+constexpr const char* kTitle = "Hopscorch";
+
+TEST(HopscorchFaults, OnTheTitleScreen) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_TRUE(hopscorch_screen::showsTitle(
+            e2e::waitForScreen(run.display(), run.window, hopscorch_screen::showsTitle, hopscorch_screen::kWaitSeconds)));
+    }
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+// Space held jumps again at each landing; a block may still end the game
+// before the fault, which is another moment the fault may land on.
+TEST(HopscorchFaults, InPlayWithSpaceHeld) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(hopscorch_screen::startFromTitle(run.display(), run.window));
+        e2e::keyDown(run.display(), XK_space);
+    }
+    e2e::sleepSeconds(0.2);
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+}  // namespace

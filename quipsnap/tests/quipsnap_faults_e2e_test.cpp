@@ -1,0 +1,78 @@
+// How the real quipsnap program ends when the desktop takes it away: its X
+// server killed, SIGINT, SIGTERM or SIGHUP, in each of its two start-up boxes
+// (no sound device), and, with a working silent device, on its first frames
+// and with the mouse button held on a card.
+
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
+#include <gtest/gtest.h>
+#include <X11/extensions/XTest.h>
+
+#include <string>
+
+#include "desktop_faults.h"
+
+namespace {
+
+constexpr const char* kTitle = "Quipsnap";
+constexpr const char* kFirstBoxText = "ERROR:  Failure to install sound.  Attempting to run without sound.\n";
+constexpr const char* kSecondBoxStart = "REPORT:  ";
+constexpr int kFirstCardX = 100;  // within the top-left card
+constexpr int kFirstCardY = 60;
+
+e2e::GameProcess::Options withSound(e2e::Sound sound) {
+    e2e::GameProcess::Options options;
+    options.sound = sound;
+    return options;
+}
+const e2e::GameProcess::Options kNoSoundDevice = withSound(e2e::Sound::NoDevice);
+const e2e::GameProcess::Options kSilentDevice = withSound(e2e::Sound::SilentDevice);
+
+std::optional<e2e::MessageBox> waitForBox(e2e::FaultRun& run) {
+    return run.game->waitForMessageBox(e2e::kFaultGroupStartSeconds);
+}
+
+TEST(QuipsnapFaults, InTheFirstStartUpBox) {
+    e2e::FaultGroup group(GAME_PROGRAM, kNoSoundDevice);
+    for (e2e::FaultRun& run : group) {
+        std::optional<e2e::MessageBox> box = waitForBox(run);
+        ASSERT_TRUE(box.has_value()) << run.game->output();
+        EXPECT_EQ(box->text, kFirstBoxText);
+    }
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(QuipsnapFaults, InTheSecondStartUpBox) {
+    e2e::FaultGroup group(GAME_PROGRAM, kNoSoundDevice);
+    for (e2e::FaultRun& run : group) {
+        std::optional<e2e::MessageBox> box = waitForBox(run);
+        ASSERT_TRUE(box.has_value()) << run.game->output();
+        run.game->dismiss(*box);
+        box = waitForBox(run);
+        ASSERT_TRUE(box.has_value()) << run.game->output();
+        EXPECT_EQ(box->text.rfind(kSecondBoxStart, 0), 0u) << box->text;
+    }
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(QuipsnapFaults, OnTheFirstFrames) {
+    e2e::FaultGroup group(GAME_PROGRAM, kSilentDevice);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        EXPECT_FALSE(run.game->waitForMessageBox(0).has_value());
+    }
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
+    e2e::FaultGroup group(GAME_PROGRAM, kSilentDevice);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        e2e::movePointer(run.display(), run.window, kFirstCardX, kFirstCardY);
+        XTestFakeButtonEvent(run.display(), Button1, True, CurrentTime);
+        XSync(run.display(), False);
+    }
+    e2e::sleepSeconds(0.3);
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// How the real raymaze program ends when the desktop takes it away: its X
+// server killed, SIGINT, SIGTERM or SIGHUP, on its first frames and while a
+// key is held. Raymaze shows no message box once its window is open.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "desktop_faults.h"
+
+namespace {
+
+constexpr const char* kTitle = "Raymaze";
+
+TEST(RaymazeFaults, OnTheFirstFrames) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        e2e::keyDown(run.display(), XK_Up);
+    }
+    e2e::sleepSeconds(0.3);
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+}  // namespace

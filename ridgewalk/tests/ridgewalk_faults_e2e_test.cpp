@@ -1,0 +1,49 @@
+// How the real ridgewalk program ends when the desktop takes it away: its X
+// server killed, SIGINT, SIGTERM or SIGHUP, on its first frames, while a key
+// is held, and while its "Win!" or "Lose!" box is open.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "desktop_faults.h"
+
+namespace {
+
+constexpr const char* kTitle = "Ridgewalk";
+constexpr double kWalkSeconds = 90.0;  // the walk to a box takes about 20 s, longer with four at once
+
+TEST(RidgewalkFaults, OnTheFirstFrames) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(RidgewalkFaults, WhileWalkingWithAKeyHeld) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        e2e::keyDown(run.display(), XK_Right);
+    }
+    e2e::sleepSeconds(0.3);
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+// Hopping right without pause ends in a pit or on the flag.
+TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
+    e2e::FaultGroup group(GAME_PROGRAM);
+    for (e2e::FaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        e2e::keyDown(run.display(), XK_Right);
+        e2e::keyDown(run.display(), XK_space);
+    }
+    for (e2e::FaultRun& run : group) {
+        std::optional<e2e::MessageBox> box = run.game->waitForMessageBox(kWalkSeconds);
+        ASSERT_TRUE(box.has_value()) << run.game->output();
+        EXPECT_TRUE(box->text == "Win!\n" || box->text == "Lose!\n") << box->text;
+        e2e::keyUp(run.display(), XK_space);
+        e2e::keyUp(run.display(), XK_Right);
+    }
+    group.expectEachFaultToEndTheGame(kTitle);
+}
+
+}  // namespace
