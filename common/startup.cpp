@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "frame.h"
+
 #include <allegro.h>
 
 #include <atomic>
@@ -8,9 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kStartupFailureExitStatus = 1;
-constexpr int kColourDepthBits = 32;
 
 // Set on Allegro's window thread, read by the game's loop.
 std::atomic<bool> closeButtonPressed{false};

@@ -3,6 +3,7 @@
 // the right, one pass of the game at a time. Coordinates are pixels of the
 // 640x480 frame, y downwards.
 
+namespace hopscorch {
 constexpr int kBallCentreX = 32;
 constexpr int kBallRadiusPx = 10;
 constexpr int kBallRestY = 440;
@@ -28,3 +29,5 @@ struct Jumper {
 // countdown, block motion and return, scoring, cheer, collision. Reads Space
 // from key[] and draws block gaps from the shared generator.
 void runPass(Jumper& game);
+
+}  // namespace hopscorch

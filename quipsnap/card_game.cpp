@@ -8,6 +8,8 @@
 #include "slogan_deck.h"
 #include "startup.h"
 
+namespace quipsnap {
+
 std::atomic<int> pendingTicks;
 int logicRate;
 
@@ -57,3 +59,5 @@ void shutDown() {
     delete board;
     board = nullptr;
 }
+
+}  // namespace quipsnap

@@ -7,6 +7,8 @@
 
 struct BITMAP;
 
+namespace quipsnap {
+
 constexpr int kLogicTicksPerSecond = 60;
 
 // The only state that Allegro's timer thread touches.
@@ -28,3 +30,5 @@ void runPass(BITMAP* target);
 void runGame();
 // Frees the frame's bitmaps and the board.
 void shutDown();
+
+}  // namespace quipsnap

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "card_board_drawing.h"
+#include "frame.h"
 #include "card_game.h"
 #include "lcg_random.h"
 #include "startup.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr const char* kWindowTitle = "Quipsnap";
-constexpr int kColourDepthBits = 32;
 constexpr int kReservedDigitalVoices = 32;
 constexpr int kAllegroDefaultVoices = -1;
 
@@ -94,3 +95,5 @@ void startUp(const StartupServices& services) {
     backBuffer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
     textLayer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
 }
+
+}  // namespace quipsnap

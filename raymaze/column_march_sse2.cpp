@@ -5,6 +5,7 @@
 
 #include "column_march_lanes.h"
 
+namespace raymaze {
 namespace {
 
 struct Sse2Lanes {
@@ -66,3 +67,5 @@ void marchSse2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
 }  // namespace
 
 const ColumnMarcher kBaselineMarcher{Sse2Lanes::kCount, marchSse2};
+
+}  // namespace raymaze

@@ -5,6 +5,8 @@
 
 #include "vec2.h"
 
+namespace raymaze {
+
 constexpr float kProbeHalfSizeCells = 0.4f;
 
 // Position in cells (cell (floor(x), floor(y)) of mazeGrid) and heading in
@@ -23,3 +25,5 @@ bool canStandAt(Vec2 p, float halfSize);
 
 // True when the cell under p is free; any position maps into the grid.
 bool isCellFree(Vec2 p);
+
+}  // namespace raymaze

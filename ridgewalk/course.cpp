@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace ridgewalk {
+
 const char* const courseLayout = "9222222222222222222223456722222233333311222211222023456789";
 
 namespace {
@@ -83,7 +85,9 @@ bool Course::update() {
         speedX = 0;
     }
 
-    scrollX = walkerX - kViewWidthPx / 2;
+    scrollX = walkerX - kFrameWidthPx / 2;
     if (scrollX < 0) scrollX = 0;
     return true;
 }
+
+}  // namespace ridgewalk

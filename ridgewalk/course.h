@@ -6,6 +6,10 @@
 
 #include <allegro.h>
 
+#include "frame.h"
+
+namespace ridgewalk {
+
 // One decimal digit per column: its height in units of kColumnWidthPx.
 extern const char* const courseLayout;
 
@@ -13,7 +17,6 @@ constexpr int kColumnWidthPx = 32;
 constexpr int kWalkerWidthPx = 32;
 constexpr int kWalkerHalfWidthPx = kWalkerWidthPx / 2;  // the centre line decides the column
 constexpr int kWalkerHeightPx = 64;
-constexpr int kViewWidthPx = 640;
 constexpr int kLoseHeightPx = 64;  // a walker whose feet sink below this has lost
 
 class Course {
@@ -55,3 +58,5 @@ private:
     int columnTopPx(int column) const { return kColumnWidthPx * columnHeights[column]; }
     bool standing() const { return walkerY == groundHeight(); }
 };
+
+}  // namespace ridgewalk

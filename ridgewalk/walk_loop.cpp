@@ -1,5 +1,7 @@
 #include "walk_loop.h"
 
+namespace ridgewalk {
+
 std::atomic<int> pendingTicks{0};
 
 void tickHandler() { pendingTicks.fetch_add(1); }
@@ -14,3 +16,5 @@ bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn) {
     blit(backBuffer, shownOn, 0, 0, 0, 0, backBuffer->w, backBuffer->h);
     return walkGoesOn;
 }
+
+}  // namespace ridgewalk

@@ -8,6 +8,8 @@
 
 #include "course.h"
 
+namespace ridgewalk {
+
 constexpr int kTicksPerSecond = 30;
 
 // Ticks counted and not yet run as logic steps. The timer thread adds, the
@@ -22,3 +24,5 @@ void tickHandler();
 // walk no further step runs and the ticks still pending are left unrun; the
 // frame is still drawn and shown. Returns false once the walk has ended.
 bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn);
+
+}  // namespace ridgewalk

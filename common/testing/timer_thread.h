@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "frame.h"
 #include "x_session.h"
 
 class AllegroTimerThread {
@@ -17,7 +18,7 @@ public:
     AllegroTimerThread() {
         setenv("DISPLAY", server_.display().c_str(), 1);
         started_ = allegro_init() == 0 && install_timer() == 0;
-        set_color_depth(32);
+        set_color_depth(kColourDepthBits);
     }
     ~AllegroTimerThread() { allegro_exit(); }
     AllegroTimerThread(const AllegroTimerThread&) = delete;

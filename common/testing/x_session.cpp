@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "frame.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -409,12 +411,12 @@ void pressCloseButton(Display* display, Window window) {
 }
 
 Image screenshot(Display* display, Window window) {
-    XImage* shot = XGetImage(display, window, 0, 0, kGameWidthPx, kGameHeightPx, AllPlanes, ZPixmap);
+    XImage* shot = XGetImage(display, window, 0, 0, kFrameWidthPx, kFrameHeightPx, AllPlanes, ZPixmap);
     if (shot == nullptr) fail("XGetImage failed");
-    Image image{kGameWidthPx, kGameHeightPx, {}};
-    image.pixels.reserve(kGameWidthPx * kGameHeightPx);
-    for (int y = 0; y < kGameHeightPx; ++y)
-        for (int x = 0; x < kGameWidthPx; ++x)
+    Image image{kFrameWidthPx, kFrameHeightPx, {}};
+    image.pixels.reserve(kFrameWidthPx * kFrameHeightPx);
+    for (int y = 0; y < kFrameHeightPx; ++y)
+        for (int x = 0; x < kFrameWidthPx; ++x)
             image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
     XDestroyImage(shot);
     return image;

@@ -17,9 +17,6 @@
 
 namespace e2e {
 
-constexpr int kGameWidthPx = 640;
-constexpr int kGameHeightPx = 480;
-
 // A picture as 0x00RRGGBB pixels, row by row.
 struct Image {
     int width = 0;

@@ -10,6 +10,7 @@
 #include "jumper_drawing.h"
 #include "program_window_test.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr double kStartSeconds = 10.0;
@@ -99,3 +100,4 @@ TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
 }
 
 }  // namespace
+}  // namespace hopscorch

@@ -9,6 +9,7 @@
 #include "soak.h"
 #include "x_session.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr double kStartSeconds = 30.0;   // valgrind starts slowly
@@ -61,3 +62,4 @@ TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace hopscorch

@@ -10,6 +10,7 @@
 #include "lcg_random.h"
 #include "soak_seed.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr int kPasses = 1'000'000;
@@ -47,3 +48,4 @@ TEST(JumperRandomPlay, InvariantsHoldEveryPass) {
 }
 
 }  // namespace
+}  // namespace hopscorch

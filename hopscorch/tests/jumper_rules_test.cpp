@@ -7,6 +7,7 @@
 #include "jumper.h"
 #include "lcg_random.h"
 
+namespace hopscorch {
 namespace {
 
 // A fresh game as start-up leaves it, a fresh generator, no key down.
@@ -184,3 +185,4 @@ TEST_F(JumperRules, SpentCountersRestAtZeroInsteadOfRunningTowardsOverflow) {
 }
 
 }  // namespace
+}  // namespace hopscorch

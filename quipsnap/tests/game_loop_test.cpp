@@ -4,6 +4,7 @@
 #include "fresh_game.h"
 #include "ink_box.h"
 
+namespace quipsnap {
 namespace {
 
 class GameLoop : public FreshFrame {
@@ -98,3 +99,4 @@ TEST_P(QuitAtTheStart, EndsBeforeAnyTickOrFrameAndFreesTheFrame) {
 INSTANTIATE_TEST_SUITE_P(EscapeOrCloseButton, QuitAtTheStart, ::testing::Bool());
 
 }  // namespace
+}  // namespace quipsnap

@@ -11,6 +11,7 @@
 #include "lcg_random.h"
 #include "timer_thread.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr double kMeasuredSeconds = 3.0;
@@ -38,3 +39,4 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
 }
 
 }  // namespace
+}  // namespace quipsnap

@@ -20,6 +20,7 @@
 #include "slogan_deck.h"
 #include "x_session.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr double kStartSeconds = 10.0;
@@ -218,3 +219,4 @@ TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
 }
 
 }  // namespace
+}  // namespace quipsnap

@@ -12,6 +12,7 @@
 #include "fresh_game.h"
 #include "soak_seed.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr int kTicks = 1'000'000;
@@ -104,3 +105,4 @@ TEST_F(RandomPlay, EveryDealtBoardCanBeCleared) {
 }
 
 }  // namespace
+}  // namespace quipsnap

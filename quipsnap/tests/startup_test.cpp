@@ -17,6 +17,7 @@
 #include "card_game_startup.h"
 #include "lcg_random.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr int kReturnedStatus = 99;  // the child's status when startUp returned
@@ -200,3 +201,4 @@ TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
 }
 
 }  // namespace
+}  // namespace quipsnap

@@ -13,6 +13,7 @@
 #include "soak_seed.h"
 #include "test_world.h"
 
+namespace raymaze {
 namespace {
 
 constexpr int kPasses = 1'000'000;
@@ -48,3 +49,4 @@ TEST(WalkerRandomPlay, TheProbeNeverOverlapsAWallCell) {
 }
 
 }  // namespace
+}  // namespace raymaze

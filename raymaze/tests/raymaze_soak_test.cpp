@@ -9,6 +9,7 @@
 #include "soak.h"
 #include "x_session.h"
 
+namespace raymaze {
 namespace {
 
 constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
@@ -51,3 +52,4 @@ TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -9,6 +9,8 @@
 
 #include "course.h"
 
+namespace ridgewalk {
+
 struct Keys {
     bool space = false;
     bool left = false;
@@ -65,3 +67,5 @@ protected:
 
     Course course;
 };
+
+}  // namespace ridgewalk

@@ -11,6 +11,7 @@
 #include "course_fixture.h"
 #include "soak_seed.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr int kSteps = 1'000'000;
@@ -65,3 +66,4 @@ TEST(CourseRandomPlay, InvariantsHoldEveryStepAndWalksEndOnlyByTheRules) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

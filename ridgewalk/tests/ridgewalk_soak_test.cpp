@@ -9,6 +9,7 @@
 #include "soak.h"
 #include "x_session.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr double kStartSeconds = 30.0;  // memcheck starts slowly
@@ -73,3 +74,4 @@ TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

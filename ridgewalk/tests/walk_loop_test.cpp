@@ -6,12 +6,11 @@
 #include "bitmap_image.h"
 #include "course.h"
 #include "course_fixture.h"
+#include "frame.h"
 #include "walk_loop.h"
 
+namespace ridgewalk {
 namespace {
-
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
 
 // A back buffer and a stand-in for the screen, and no tick pending.
 class WalkLoop : public CourseFixture {
@@ -93,3 +92,4 @@ TEST_F(WalkLoop, TicksStillPendingWhenTheWalkEndsAreDropped) {
 }
 
 }  // namespace
+}  // namespace ridgewalk
