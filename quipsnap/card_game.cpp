@@ -10,10 +10,7 @@
 
 namespace quipsnap {
 
-std::atomic<int> pendingTicks;
 int logicRate;
-
-void tickHandler() { ++pendingTicks; }
 
 void newGame() {
     pulseLevel = 0;
@@ -35,7 +32,7 @@ void updateGame() {
 void runPass(BITMAP* target) {
     // Once the board is cleared the ticks still waiting are dropped.
     while (pendingTicks != 0 && boardCleared == 0) {
-        --pendingTicks;
+        pendingTicks.fetch_sub(1);
         ++gameClock;
         updateGame();
     }

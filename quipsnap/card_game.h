@@ -3,7 +3,7 @@
 // feeds, the set-up of a game, one pass of the main loop, the loop itself and
 // its teardown.
 
-#include <atomic>
+#include "tick_counter.h"
 
 struct BITMAP;
 
@@ -11,12 +11,7 @@ namespace quipsnap {
 
 constexpr int kLogicTicksPerSecond = 60;
 
-// The only state that Allegro's timer thread touches.
-extern std::atomic<int> pendingTicks;
 extern int logicRate;  // logic ticks per second, set at start-up
-
-// The timer's callback: counts one tick and nothing else.
-void tickHandler();
 
 // Fresh pulse, counters, deck and a newly dealt board; shows the pointer.
 void newGame();

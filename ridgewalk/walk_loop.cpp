@@ -2,10 +2,6 @@
 
 namespace ridgewalk {
 
-std::atomic<int> pendingTicks{0};
-
-void tickHandler() { pendingTicks.fetch_add(1); }
-
 bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn) {
     bool walkGoesOn = true;
     while (walkGoesOn && pendingTicks > 0) {

@@ -30,16 +30,6 @@ protected:
     }
 };
 
-TEST(TickHandler, OnlyCountsATick) {
-    pendingTicks = 0;
-    int clock = gameClock;
-    tickHandler();
-    tickHandler();
-    EXPECT_EQ(pendingTicks, 2);
-    EXPECT_EQ(gameClock, clock);
-    pendingTicks = 0;
-}
-
 TEST_F(GameLoop, EveryWaitingTickRunsBeforeThePassesFrame) {
     pendingTicks = 6;
     runPass(target);

@@ -54,13 +54,6 @@ protected:
     BITMAP* expected = nullptr;
 };
 
-TEST_F(WalkLoop, TimerHandlerAddsOneTickPerCall) {
-    tickHandler();
-    tickHandler();
-    tickHandler();
-    EXPECT_EQ(pendingTicks, 3);
-}
-
 TEST_F(WalkLoop, PassWithNoTickPendingShowsTheStartAgain) {
     PassOutcome outcome = passWithPendingTicks(0);
     EXPECT_TRUE(outcome.goesOn);
