@@ -28,7 +28,7 @@ void countDown(int& counter) {
 
 }  // namespace
 
-void runPass(Jumper& game) {
+void updateGame(Jumper& game) {
     if (key[KEY_SPACE] && !game.jumping) {
         game.jumping = true;
         game.jumpVelocity = kJumpStartVelocity;

@@ -48,7 +48,7 @@ int main() {
     waitForStartOrQuit();
 
     while (!quitRequested()) {
-        runPass(game);
+        updateGame(game);
         if (!game.alive) {
             drawGameOver(screen);
             waitForQuit();

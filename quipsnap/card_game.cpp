@@ -29,7 +29,7 @@ void updateGame() {
     stepPulse();
 }
 
-void runPass(BITMAP* target) {
+void runLoopPass(BITMAP* target) {
     // Once the board is cleared the ticks still waiting are dropped.
     while (pendingTicks != 0 && boardCleared == 0) {
         pendingTicks.fetch_sub(1);
@@ -42,7 +42,7 @@ void runPass(BITMAP* target) {
 void runGame() {
     newGame();
     while (gameDone == 0) {
-        while (!quitRequested() && boardCleared == 0) runPass(screen);
+        while (!quitRequested() && boardCleared == 0) runLoopPass(screen);
         gameDone = 1;
     }
     shutDown();

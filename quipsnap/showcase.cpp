@@ -21,7 +21,7 @@ void drawShowcase(BITMAP* frame) {
     text_mode(maskColour());
     newGame();
     pendingTicks = kTicksBeforeTurning;
-    runPass(frame);
+    runLoopPass(frame);
     board->slots[kFirstTurnedSlot]->turnOver();
     board->slots[kSecondTurnedSlot]->turnOver();
     drawFrame(frame);

@@ -15,7 +15,7 @@ constexpr float kProbeHalfSizeCells = 0.4f;
 extern Vec2 walkerPos;
 extern float walkerAngle;
 
-// One pass of movement: reads the arrow keys from key[] and moves by the
+// One logic step: reads the arrow keys from key[] and moves by the
 // pass's seconds. Reads mazeGrid; sets walkerPos and walkerAngle.
 void moveWalker(float seconds);
 

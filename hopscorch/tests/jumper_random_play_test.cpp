@@ -32,7 +32,7 @@ TEST(JumperRandomPlay, InvariantsHoldEveryPass) {
         if (spaceLeft > 0) --spaceLeft;
 
         const int scoreBefore = game.score;
-        runPass(game);
+        updateGame(game);
 
         ASSERT_GE(game.score, scoreBefore) << "pass " << pass;
         ASSERT_LE(game.score, kHighestScore) << "pass " << pass;

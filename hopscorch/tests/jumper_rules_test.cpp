@@ -26,7 +26,7 @@ protected:
     void pass(const std::vector<int>& spacePasses = {}) {
         ++passNumber;
         key[KEY_SPACE] = std::find(spacePasses.begin(), spacePasses.end(), passNumber) != spacePasses.end();
-        runPass(game);
+        updateGame(game);
     }
 
     Jumper game;

@@ -29,7 +29,7 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     // board stays whole and no tick is dropped.
     pendingTicks = 0;
     const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds,
-                                                                [&] { runPass(shown); });
+                                                                [&] { runLoopPass(shown); });
 
     EXPECT_EQ(gameClock + pendingTicks, delivered);
     EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
