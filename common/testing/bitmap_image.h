@@ -5,7 +5,7 @@
 #include <allegro.h>
 
 #include "frame.h"
-#include "x_session.h"
+#include "picture.h"
 
 namespace e2e {
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "hopscorch_screen.h"
+#include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fresh_game.h"
-#include "soak_seed.h"
+#include "soak.h"
 
 namespace quipsnap {
 namespace {
@@ -41,9 +41,8 @@ protected:
 };
 
 TEST_F(RandomPlay, InvariantsHoldEveryTickAndGamesEndExactlyWhenTheBoardIsEmpty) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);  // the player's hand, apart from the game's own generator
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();  // the player's hand, apart from the game's own generator
 
     int gamesCleared = 0;
     int holdLeft = 0;

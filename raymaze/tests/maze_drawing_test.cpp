@@ -11,7 +11,7 @@
 #include "column_march.h"
 #include "maze_drawing.h"
 #include "reference_view.h"
-#include "soak_seed.h"
+#include "soak.h"
 #include "test_world.h"
 
 namespace raymaze {
@@ -244,9 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference,
 // Random poses anywhere, far outside the maze too, with headings of any size:
 // the view that the program draws is still the reference's. SOAK_SEED replays.
 TEST_F(MazeDrawing, RandomPosesAnywhereDrawTheReferenceView) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 chooser(seed);
+    e2e::SeededRun run;
+    std::mt19937& chooser = run.player();
     std::uniform_real_distribution<float> inMaze(-2.0f, kMazeSizeCells + 2.0f);
     std::uniform_real_distribution<float> farOut(-1.0e6f, 1.0e6f);
     std::uniform_real_distribution<float> heading(-1.0e9f, 1.0e9f);

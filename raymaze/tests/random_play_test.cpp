@@ -10,7 +10,7 @@
 #include <string>
 
 #include "pass_clock.h"
-#include "soak_seed.h"
+#include "soak.h"
 #include "test_world.h"
 
 namespace raymaze {
@@ -23,9 +23,8 @@ constexpr std::uint32_t kLongestStallMs = 100'000'000;
 constexpr int kMaxSegmentPasses = 50;
 
 TEST(WalkerRandomPlay, TheProbeNeverOverlapsAWallCell) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();
     buildWorld();
     placeWalkerAtStart();
 

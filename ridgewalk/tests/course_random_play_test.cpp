@@ -9,7 +9,7 @@
 
 #include "course.h"
 #include "course_fixture.h"
-#include "soak_seed.h"
+#include "soak.h"
 
 namespace ridgewalk {
 namespace {
@@ -26,9 +26,8 @@ std::string expectedEnding(const Course& course) {
 }
 
 TEST(CourseRandomPlay, InvariantsHoldEveryStepAndWalksEndOnlyByTheRules) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();
 
     auto course = std::make_unique<Course>();
     std::string expectedMessages;

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
 
