@@ -49,13 +49,13 @@ bool Course::update() {
     }
 
     if (walkerY < kLoseHeightPx) {
-        allegro_message("%s", kLoseText);
+        showMessage(kLoseText);
         return false;
     }
     // The left edge decides here, not the centre line: the whole box must be
     // on the last column.
     if (walkerX / kColumnWidthPx >= columnCount - 1 && standing()) {
-        allegro_message("%s", kWinText);
+        showMessage(kWinText);
         return false;
     }
 

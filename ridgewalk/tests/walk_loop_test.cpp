@@ -38,9 +38,9 @@ protected:
     };
     PassOutcome passWithPendingTicks(int ticks) {
         pendingTicks = ticks;
-        ::testing::internal::CaptureStdout();
+        messages.clear();
         bool goesOn = runLoopPass(course, backBuffer, shown);
-        return {goesOn, ::testing::internal::GetCapturedStdout()};
+        return {goesOn, messages};
     }
 
     // The frame on the screen is the drawing of the course as it is now.
