@@ -14,16 +14,17 @@ std::uint32_t soakSeed() {
     return std::random_device{}();
 }
 
+// Seconds of random play: SOAK_SECONDS from the environment, or the fallback.
+double soakSeconds(double fallback) {
+    const char* value = std::getenv("SOAK_SECONDS");
+    return value != nullptr ? std::strtod(value, nullptr) : fallback;
+}
+
 }  // namespace
 
 SeededRun::SeededRun()
     : seed_(soakSeed()), trace_(__FILE__, __LINE__, "SOAK_SEED=" + std::to_string(seed_)), player_(seed_) {
     std::printf("SOAK_SEED=%u\n", seed_);
-}
-
-double soakSeconds(double fallback) {
-    const char* value = std::getenv("SOAK_SECONDS");
-    return value != nullptr ? std::strtod(value, nullptr) : fallback;
 }
 
 SoakRun::SoakRun(double fallbackSeconds)

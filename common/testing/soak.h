@@ -27,9 +27,6 @@ private:
     std::mt19937 player_;
 };
 
-// Seconds of random play: SOAK_SECONDS from the environment, or the fallback.
-double soakSeconds(double fallback);
-
 // A seeded run that lasts SOAK_SECONDS, or the fallback.
 class SoakRun : public SeededRun {
 public:
