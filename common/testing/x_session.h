@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "picture.h"
