@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "frame.h"
+
 #include <allegro.h>
 
 #include <atomic>
@@ -10,9 +12,6 @@
 #include "desktop_exit.h"
 
 namespace {
-
-constexpr int kStartupFailureExitStatus = 1;
-constexpr int kColourDepthBits = 32;
 
 // Set on Allegro's window thread, read by the game's loop.
 std::atomic<bool> closeButtonPressed{false};

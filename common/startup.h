@@ -2,6 +2,9 @@
 // What the games' thin programs share around Allegro: checked start-up steps
 // and the one quit request that Escape and the window's close button both make.
 
+// The exit status of a game whose start-up failed.
+constexpr int kStartupFailureExitStatus = 1;
+
 // Ends the program with a non-zero status when a start-up step has failed,
 // after a message that names the game, the step and Allegro's reason.
 void requireStartupStep(bool succeeded, const char* game, const char* step);

@@ -2,8 +2,10 @@
 
 #include <allegro.h>
 
+#include "frame.h"
 #include "lcg_random.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr int kJumpStartVelocity = 30;
@@ -11,7 +13,7 @@ constexpr int kJumpDeceleration = 2;
 constexpr int kLandingY = 434;           // a falling ball lower than this has landed
 constexpr int kBlockBaseStepPx = 14;
 constexpr int kScoresPerSpeedStep = 3;
-constexpr int kBlockReentryX = 640;
+constexpr int kBlockReentryX = kFrameWidthPx;  // the frame's right edge
 constexpr int kGapBasePasses = 50;
 constexpr int kGapSpreadPasses = 25;
 constexpr int kDangerBallY = 420;        // a ball this high or higher clears any block
@@ -26,7 +28,7 @@ void countDown(int& counter) {
 
 }  // namespace
 
-void runPass(Jumper& game) {
+void updateGame(Jumper& game) {
     if (key[KEY_SPACE] && !game.jumping) {
         game.jumping = true;
         game.jumpVelocity = kJumpStartVelocity;
@@ -56,3 +58,5 @@ void runPass(Jumper& game) {
     if (game.ballY > kDangerBallY && game.blockX < kDangerBlockMaxX && game.blockX > kDangerBlockMinX)
         game.alive = false;
 }
+
+}  // namespace hopscorch

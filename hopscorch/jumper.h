@@ -1,8 +1,9 @@
 #pragma once
 // Hopscorch's rules: a ball that jumps on Space over blocks sliding in from
-// the right, one pass of the game at a time. Coordinates are pixels of the
+// the right, one logic step at a time. Coordinates are pixels of the
 // 640x480 frame, y downwards.
 
+namespace hopscorch {
 constexpr int kBallCentreX = 32;
 constexpr int kBallRadiusPx = 10;
 constexpr int kBallRestY = 440;
@@ -24,7 +25,9 @@ struct Jumper {
     int cheerTimer = 0;    // the cheer shows while this is above 0
 };
 
-// One pass of the rules, steps in their fixed order: jump, landing, gap
+// One logic step of the rules, in their fixed order: jump, landing, gap
 // countdown, block motion and return, scoring, cheer, collision. Reads Space
 // from key[] and draws block gaps from the shared generator.
-void runPass(Jumper& game);
+void updateGame(Jumper& game);
+
+}  // namespace hopscorch

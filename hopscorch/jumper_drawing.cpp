@@ -1,10 +1,11 @@
 #include "jumper_drawing.h"
 
+#include "frame.h"
+
+namespace hopscorch {
 namespace {
 
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
-constexpr int kCentreX = 320;
+constexpr int kCentreX = kFrameWidthPx / 2;
 constexpr int kScoreX = 10;
 constexpr int kHintX = 300;
 constexpr int kStatusY = 20;
@@ -46,3 +47,5 @@ void drawFrame(BITMAP* target, const Jumper& game) {
         textprintf_centre(target, font, kCheerStartX - game.cheerTimer * kCheerGlidePxPerPass, kCheerY,
                           makecol(255, 255, 0), "%s", kCheerText);
 }
+
+}  // namespace hopscorch

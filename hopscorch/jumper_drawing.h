@@ -6,7 +6,11 @@
 
 #include "jumper.h"
 
+namespace hopscorch {
+
 void drawTitleScreen(BITMAP* target);
 void drawGameOver(BITMAP* target);
 // The whole frame of a pass: background, ball, block, score, hint, cheer.
 void drawFrame(BITMAP* target, const Jumper& game);
+
+}  // namespace hopscorch

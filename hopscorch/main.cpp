@@ -4,22 +4,22 @@
 
 #include <allegro.h>
 
+#include "frame.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
 #include "startup.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr const char* kGameName = "Hopscorch";
-constexpr int kScreenWidthPx = 640;
-constexpr int kScreenHeightPx = 480;
 constexpr int kPassPauseMs = 20;
 
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    openGameWindow(kGameName, kScreenWidthPx, kScreenHeightPx);
+    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
     text_mode(-1);
 }
 
@@ -35,10 +35,12 @@ void waitForQuit() {
 }
 
 }  // namespace
+}  // namespace hopscorch
 
 int main() {
+    using namespace hopscorch;
     startUp();
-    BITMAP* backBuffer = create_bitmap(kScreenWidthPx, kScreenHeightPx);
+    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
     Jumper game;
 
@@ -46,13 +48,13 @@ int main() {
     waitForStartOrQuit();
 
     while (!quitRequested()) {
-        runPass(game);
+        updateGame(game);
         if (!game.alive) {
             drawGameOver(screen);
             waitForQuit();
         }
         drawFrame(backBuffer, game);
-        blit(backBuffer, screen, 0, 0, 0, 0, kScreenWidthPx, kScreenHeightPx);
+        blit(backBuffer, screen, 0, 0, 0, 0, kFrameWidthPx, kFrameHeightPx);
         rest(kPassPauseMs);
     }
 

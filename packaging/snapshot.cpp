@@ -1,5 +1,5 @@
-// snapshot OUTPUT_DIR: draws the game's showcase frame off screen and writes
-// GAME.png (the 640x480 screenshot) and GAME-SIZE.png icons into OUTPUT_DIR.
+// snapshot OUTPUT_DIR: draws every game's showcase frame off screen and writes
+// GAME.png (the whole frame) and GAME-SIZE.png icons into OUTPUT_DIR.
 
 #include <allegro.h>
 
@@ -7,14 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame.h"
+#include "game_showcases.h"
 #include "headless_allegro.h"
 #include "png_file.h"
-#include "showcase/showcase.h"
 
 namespace {
 
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
 constexpr int kIconSizesPx[] = {48, 128};
 
 bool writeShowcase(const Showcase& showcase, const std::string& directory) {
@@ -44,9 +43,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "snapshot: Allegro would not start\n");
         return EXIT_FAILURE;
     }
-    if (!writeShowcase(kShowcase, argv[1])) {
-        std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", kShowcase.game, argv[1]);
-        return EXIT_FAILURE;
+    for (const Showcase* showcase : gameShowcases()) {
+        if (!writeShowcase(*showcase, argv[1])) {
+            std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", showcase->game, argv[1]);
+            return EXIT_FAILURE;
+        }
     }
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,8 @@
 
 #include "card_board.h"
 
+namespace quipsnap {
+
 int pulseLevel;
 bool pulseRising;
 int pulseTick;
@@ -27,3 +29,5 @@ void stepPulse() {
         if (pulseLevel == kDarkestLevel) pulseRising = true;
     }
 }
+
+}  // namespace quipsnap

@@ -7,6 +7,8 @@
 #include "lcg_random.h"
 #include "slogan_deck.h"
 
+namespace quipsnap {
+
 int turnedCount;
 int revealTick;
 int flipCount;
@@ -129,3 +131,5 @@ void CardBoard::resolve() {
     }
     turnedCount = 0;
 }
+
+}  // namespace quipsnap

@@ -9,6 +9,8 @@
 
 struct BITMAP;
 
+namespace quipsnap {
+
 constexpr int kSlotCount = 20;
 constexpr int kCardSizePx = 100;
 constexpr int kShowTicks = 100;           // a turned pair stays up through T + 100
@@ -64,3 +66,5 @@ public:
 };
 
 extern CardBoard* board;
+
+}  // namespace quipsnap

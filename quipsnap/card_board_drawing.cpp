@@ -4,12 +4,14 @@
 #include "card_board.h"
 #include "slogan_deck.h"
 
+namespace quipsnap {
+
 BITMAP* backBuffer;
 BITMAP* textLayer;
 
 namespace {
 
-constexpr int kTitleCentreX = 320;
+constexpr int kTitleCentreX = kFrameWidthPx / 2;
 constexpr int kTitleTopY = 5;
 constexpr int kFlipsLeftX = 550;
 constexpr int kInstructionsLeftX = 10;
@@ -58,3 +60,5 @@ void drawFrame(BITMAP* target) {
     draw_sprite(backBuffer, textLayer, 0, 0);
     draw_sprite(target, backBuffer, 0, 0);
 }
+
+}  // namespace quipsnap

@@ -6,8 +6,9 @@
 
 #include <allegro.h>
 
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
+#include "frame.h"
+
+namespace quipsnap {
 
 extern BITMAP* backBuffer;
 extern BITMAP* textLayer;
@@ -18,3 +19,5 @@ int maskColour();
 
 // The whole frame: both layers filled and drawn, then laid onto target.
 void drawFrame(BITMAP* target);
+
+}  // namespace quipsnap

@@ -8,10 +8,9 @@
 #include "slogan_deck.h"
 #include "startup.h"
 
-std::atomic<int> pendingTicks;
-int logicRate;
+namespace quipsnap {
 
-void tickHandler() { ++pendingTicks; }
+int logicRate;
 
 void newGame() {
     pulseLevel = 0;
@@ -30,10 +29,10 @@ void updateGame() {
     stepPulse();
 }
 
-void runPass(BITMAP* target) {
+void runLoopPass(BITMAP* target) {
     // Once the board is cleared the ticks still waiting are dropped.
     while (pendingTicks != 0 && boardCleared == 0) {
-        --pendingTicks;
+        pendingTicks.fetch_sub(1);
         ++gameClock;
         updateGame();
     }
@@ -43,7 +42,7 @@ void runPass(BITMAP* target) {
 void runGame() {
     newGame();
     while (gameDone == 0) {
-        while (!quitRequested() && boardCleared == 0) runPass(screen);
+        while (!quitRequested() && boardCleared == 0) runLoopPass(screen);
         gameDone = 1;
     }
     shutDown();
@@ -57,3 +56,5 @@ void shutDown() {
     delete board;
     board = nullptr;
 }
+
+}  // namespace quipsnap

@@ -3,28 +3,28 @@
 // feeds, the set-up of a game, one pass of the main loop, the loop itself and
 // its teardown.
 
-#include <atomic>
+#include "tick_counter.h"
 
 struct BITMAP;
 
+namespace quipsnap {
+
 constexpr int kLogicTicksPerSecond = 60;
 
-// The only state that Allegro's timer thread touches.
-extern std::atomic<int> pendingTicks;
 extern int logicRate;  // logic ticks per second, set at start-up
-
-// The timer's callback: counts one tick and nothing else.
-void tickHandler();
 
 // Fresh pulse, counters, deck and a newly dealt board; shows the pointer.
 void newGame();
-// One logic tick: the board's turn rules, then the pulse.
+// One logic step: the board's turn rules, then the pulse.
 void updateGame();
-// Runs every waiting tick, unless the board is cleared, then draws one frame
-// onto target. Reads and takes from pendingTicks; adds to gameClock.
-void runPass(BITMAP* target);
+// One pass of the main loop: runs every waiting tick as a logic step, unless
+// the board is cleared, then draws one frame and lays it onto target. Reads
+// and takes from pendingTicks; adds to gameClock.
+void runLoopPass(BITMAP* target);
 // Plays one game on the screen until Escape, the close button or an empty
 // board, then shuts down.
 void runGame();
 // Frees the frame's bitmaps and the board.
 void shutDown();
+
+}  // namespace quipsnap

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "card_board_drawing.h"
+#include "frame.h"
 #include "card_game.h"
 #include "lcg_random.h"
 #include "startup.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr const char* kWindowTitle = "Quipsnap";
-constexpr int kColourDepthBits = 32;
 constexpr int kReservedDigitalVoices = 32;
 constexpr int kAllegroDefaultVoices = -1;
 
@@ -26,6 +27,9 @@ constexpr const char* kMouseFailedText = "ERROR:  Failed to install mouse.  Term
 constexpr const char* kSoundFallbackText =
     "ERROR:  Failure to install sound.  Attempting to run without sound.\n";
 constexpr const char* kSoundFailedText = "ERROR:  Failed to install sound.  Terminating program.\n";
+constexpr const char* kTickTimerFailedText = "ERROR:  Failed to start the logic timer.  Terminating program.\n";
+constexpr const char* kBackBufferFailedText = "ERROR:  Failed to create the back buffer.  Terminating program.\n";
+constexpr const char* kTextLayerFailedText = "ERROR:  Failed to create the text layer.  Terminating program.\n";
 constexpr const char* kReportPrefix = "REPORT:  ";
 
 enum class GraphicsMode { KeepOpen, CloseFirst };
@@ -90,7 +94,14 @@ void startUp(const StartupServices& services) {
     // The low 32 bits of the time, so that deals differ from run to run.
     services.seedGenerator(static_cast<std::uint32_t>(services.currentTime()));
     logicRate = kLogicTicksPerSecond;
-    services.startTimer(tickHandler, BPS_TO_TIMER(logicRate));
+    if (services.startTimer(tickHandler, BPS_TO_TIMER(logicRate)) != 0)
+        reportFailure(services, GraphicsMode::CloseFirst, kTickTimerFailedText, Outcome::EndProgram);
     backBuffer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
+    if (backBuffer == nullptr)
+        reportFailure(services, GraphicsMode::CloseFirst, kBackBufferFailedText, Outcome::EndProgram);
     textLayer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
+    if (textLayer == nullptr)
+        reportFailure(services, GraphicsMode::CloseFirst, kTextLayerFailedText, Outcome::EndProgram);
 }
+
+}  // namespace quipsnap

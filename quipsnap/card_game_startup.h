@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <ctime>
 
+#include "startup.h"
+
 struct BITMAP;
 
-constexpr int kStartupFailureExitStatus = 1;
+namespace quipsnap {
 
 // The calls start-up makes, in one table so that a test can make any of them
 // fail and read what the player would be told. Each has Allegro's meaning.
@@ -37,3 +39,5 @@ const StartupServices& allegroServices();
 // Returns only when every service the game needs is running. Sets logicRate,
 // seeds the shared generator, and creates backBuffer and textLayer.
 void startUp(const StartupServices& services = allegroServices());
+
+}  // namespace quipsnap

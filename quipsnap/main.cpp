@@ -10,8 +10,8 @@
 #include "card_game_startup.h"
 
 int main() {
-    startUp();
-    runGame();
+    quipsnap::startUp();
+    quipsnap::runGame();
     return 0;
 }
 END_OF_MAIN()

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace quipsnap {
+
 char deck[kPairCount][kSideCount][kDeckTextSize];
 int dealt[kPairCount][kSideCount];
 
@@ -32,3 +34,5 @@ void fillDeck() {
     for (auto& sides : dealt)
         for (int& given : sides) given = 0;
 }
+
+}  // namespace quipsnap

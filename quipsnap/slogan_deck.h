@@ -2,6 +2,7 @@
 // Quipsnap's content: ten advertising slogans and the companies they belong
 // to, and which of them the current deal has already given to a card.
 
+namespace quipsnap {
 constexpr int kPairCount = 10;
 constexpr int kSideCount = 2;
 constexpr int kSloganSide = 0;
@@ -15,3 +16,5 @@ extern int dealt[kPairCount][kSideCount];
 
 // Writes the twenty texts into deck and clears dealt for a new deal.
 void fillDeck();
+
+}  // namespace quipsnap

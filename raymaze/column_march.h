@@ -7,13 +7,15 @@
 
 #include <cstdint>
 
+#include "frame.h"
+
 // Allegro's bitmap. Its header stays out of here: this file is also built for
 // wider instruction sets, and Allegro's inline functions must not be.
 struct BITMAP;
 
-constexpr int kViewWidthPx = 640;
-constexpr int kViewHeightPx = 480;
-constexpr int kMarchSteps = 240;  // one per row from the top to the horizon
+namespace raymaze {
+
+constexpr int kMarchSteps = kFrameHeightPx / 2;  // one per row from the top to the horizon
 constexpr int kMaxMarchLanes = 8;
 
 // The rays of one group, in world units (128 per cell).
@@ -51,3 +53,5 @@ const ColumnMarcher& fastestMarcher();
 
 // renderView with a chosen version of the march.
 void renderViewWith(BITMAP* target, const ColumnMarcher& marcher);
+
+}  // namespace raymaze

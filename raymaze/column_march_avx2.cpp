@@ -5,6 +5,7 @@
 
 #include "column_march_lanes.h"
 
+namespace raymaze {
 namespace {
 
 struct Avx2Lanes {
@@ -59,3 +60,5 @@ void marchAvx2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
 }  // namespace
 
 const ColumnMarcher kAvx2Marcher{Avx2Lanes::kCount, marchAvx2};
+
+}  // namespace raymaze

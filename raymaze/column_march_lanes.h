@@ -22,6 +22,7 @@
 #include "column_march.h"
 #include "maze.h"
 
+namespace raymaze {
 namespace {
 
 constexpr int kWorldMask = 0x1FFF;          // 8192 world units wrap to the other side
@@ -66,7 +67,7 @@ void drawWallSlices(typename Lanes::Ints hitStep, typename Lanes::Floats endX, t
             continue;
         }
         // On positive values integer division truncates as the double quotient would.
-        const int sliceRows = kViewHeightPx - 2 * top;
+        const int sliceRows = kFrameHeightPx - 2 * top;
         vSteps[lane] = kSliceTexelSpan / sliceRows;
         const int* texels = wallTexture + columns[lane] * kTextureSizeTexels;
         for (int v = 0; v < kTextureSizeTexels; v += kLanes)
@@ -75,11 +76,11 @@ void drawWallSlices(typename Lanes::Ints hitStep, typename Lanes::Floats endX, t
     }
 
     const Ints top = hitStep;
-    const Ints bottom = Lanes::sub(Lanes::broadcast(kViewHeightPx - 1), hitStep);
+    const Ints bottom = Lanes::sub(Lanes::broadcast(kFrameHeightPx - 1), hitStep);
     const Ints vStep = Lanes::load(vSteps);
     const Ints sliceBase = Lanes::laneIndexTimes(kTextureSizeTexels);
     Ints acc = Lanes::broadcast(0);
-    for (int row = firstWallRow; row <= kViewHeightPx - 1 - firstWallRow; ++row) {
+    for (int row = firstWallRow; row <= kFrameHeightPx - 1 - firstWallRow; ++row) {
         const Ints r = Lanes::broadcast(row);
         const Ints outside = Lanes::bitOr(Lanes::greater(top, r), Lanes::greater(r, bottom));
         // acc stops growing below a lane's slice, where it can reach 64 << 16;
@@ -134,7 +135,7 @@ void marchColumnGroup(const ColumnRays& rays, ColumnTarget target, MarchEnds& en
             Lanes::bitOr(Lanes::shiftLeft(Lanes::bitAnd(wx, texelMask), kTexelRowShift), Lanes::bitAnd(wy, texelMask));
         const Ints colour = Lanes::shade(Lanes::gather(floorTexture, texelIndex), kNearestFactor - i);
         Lanes::store(rowOf(target, i), colour);                      // ceiling
-        Lanes::store(rowOf(target, kViewHeightPx - 1 - i), colour);  // floor, its mirror
+        Lanes::store(rowOf(target, kFrameHeightPx - 1 - i), colour);  // floor, its mirror
     }
     Lanes::storeFloats(ends.x, endX);
     Lanes::storeFloats(ends.y, endY);
@@ -142,3 +143,4 @@ void marchColumnGroup(const ColumnRays& rays, ColumnTarget target, MarchEnds& en
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -6,6 +6,7 @@
 #include "column_march_lane_pairs.h"
 #include "column_march_lanes.h"
 
+namespace raymaze {
 namespace {
 
 struct Sse2Lanes {
@@ -75,3 +76,5 @@ void marchSse2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
 }  // namespace
 
 const ColumnMarcher kBaselineMarcher{Sse2PairLanes::kCount, marchSse2};
+
+}  // namespace raymaze

@@ -6,30 +6,32 @@
 
 #include <cstdint>
 
+#include "frame.h"
 #include "maze.h"
 #include "maze_drawing.h"
 #include "pass_clock.h"
 #include "startup.h"
 #include "walker.h"
 
+namespace raymaze {
 namespace {
 
 constexpr const char* kGameName = "Raymaze";
-constexpr int kScreenWidthPx = 640;
-constexpr int kScreenHeightPx = 480;
 
 // The keyboard goes in before the graphics mode.
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    openGameWindow(kGameName, kScreenWidthPx, kScreenHeightPx);
+    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
 }
 
 }  // namespace
+}  // namespace raymaze
 
 int main() {
+    using namespace raymaze;
     startUp();
-    BITMAP* backBuffer = create_bitmap(kScreenWidthPx, kScreenHeightPx);
+    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
     // The maze takes the generator's first values, the textures the next.
     generateMaze();
@@ -41,7 +43,7 @@ int main() {
         clear(backBuffer);
         renderView(backBuffer);
         vsync();
-        stretch_blit(backBuffer, screen, 0, 0, kScreenWidthPx, kScreenHeightPx, 0, 0, SCREEN_W, SCREEN_H);
+        stretch_blit(backBuffer, screen, 0, 0, kFrameWidthPx, kFrameHeightPx, 0, 0, SCREEN_W, SCREEN_H);
         const std::uint32_t nowMs = readMillisecondClock();
         const float seconds = passSeconds(previousMs, nowMs);
         previousMs = nowMs;

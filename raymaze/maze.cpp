@@ -5,6 +5,8 @@
 
 #include "lcg_random.h"
 
+namespace raymaze {
+
 int mazeGrid[kMazeSizeCells * kMazeSizeCells];
 int wallTexture[kTextureSizeTexels * kTextureSizeTexels];
 int floorTexture[kTextureSizeTexels * kTextureSizeTexels];
@@ -58,3 +60,5 @@ void makeFloorTexture(int* texture) {
     for (int v = 0; v < kTextureSizeTexels; ++v)
         for (int u = 0; u < kTextureSizeTexels; ++u) texel(texture, u, v) = lcg::rand() % kNoiseLevels * kFloorStep;
 }
+
+}  // namespace raymaze

@@ -3,6 +3,7 @@
 // grid of free and wall cells and two 64x64 textures of 0x00RRGGBB texels.
 // The generator is never seeded, so every run builds the same world.
 
+namespace raymaze {
 constexpr int kMazeSizeCells = 64;
 constexpr int kTextureSizeTexels = 64;
 
@@ -21,3 +22,5 @@ void generateTextures();
 // Each fills the 64x64 texture it is given.
 void makeWallTexture(int* texture);
 void makeFloorTexture(int* texture);
+
+}  // namespace raymaze

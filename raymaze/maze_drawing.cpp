@@ -6,13 +6,15 @@
 #include "column_march.h"
 #include "walker.h"
 
+namespace raymaze {
+
 Vec2 viewDir;
 Vec2 rayDir;
 Vec2 rayPoint;
 
 namespace {
 
-constexpr int kCentreColumn = 320;
+constexpr int kCentreColumn = kFrameWidthPx / 2;
 constexpr double kHalfViewWidth = 0.7;  // the view is 1.4 units wide at one unit of depth
 constexpr double kRightAngleDegrees = 90.0;
 constexpr float kWorldUnitsPerCell = 128.0f;
@@ -78,7 +80,7 @@ const ColumnMarcher& fastestMarcher() {
 void renderViewWith(BITMAP* target, const ColumnMarcher& marcher) {
     viewDir = directionFromAngle(walkerAngle);
     const Vec2 side = sideDirection();
-    for (int x = 0; x < kViewWidthPx; x += marcher.lanes)
+    for (int x = 0; x < kFrameWidthPx; x += marcher.lanes)
         marchGroup(marcher, side, x, {target->line, x}, marcher.lanes - 1);
 }
 
@@ -88,11 +90,11 @@ void renderView(BITMAP* target) { renderViewWith(target, fastestMarcher()); }
 // first column is copied out.
 void renderColumn(BITMAP* target, int x) {
     const ColumnMarcher& marcher = fastestMarcher();
-    alignas(32) std::uint32_t strip[kViewHeightPx][kMaxMarchLanes];
-    unsigned char* lines[kViewHeightPx];
-    for (int row = 0; row < kViewHeightPx; ++row) lines[row] = reinterpret_cast<unsigned char*>(strip[row]);
+    alignas(32) std::uint32_t strip[kFrameHeightPx][kMaxMarchLanes];
+    unsigned char* lines[kFrameHeightPx];
+    for (int row = 0; row < kFrameHeightPx; ++row) lines[row] = reinterpret_cast<unsigned char*>(strip[row]);
     marchGroup(marcher, sideDirection(), x, {lines, 0}, 0);
-    for (int row = 0; row < kViewHeightPx; ++row) _putpixel32(target, x, row, static_cast<int>(strip[row][0]));
+    for (int row = 0; row < kFrameHeightPx; ++row) _putpixel32(target, x, row, static_cast<int>(strip[row][0]));
 }
 
 // Red and blue are scaled by one multiplication: their products cannot reach
@@ -104,3 +106,5 @@ int shadeColor(int colour, int factor) {
     std::uint32_t green = ((c & kGreenMask) * f >> kShadeShift) & kGreenMask;
     return static_cast<int>(redBlue | green);
 }
+
+}  // namespace raymaze

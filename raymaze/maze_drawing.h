@@ -8,6 +8,8 @@
 
 #include "vec2.h"
 
+namespace raymaze {
+
 // The walker's heading, set at the start of each frame.
 extern Vec2 viewDir;
 // Working values of the last column drawn: its ray, and the last sample of its
@@ -22,3 +24,5 @@ void renderColumn(BITMAP* target, int x);
 
 // The colour with each channel scaled by factor/256; the top byte is 0.
 int shadeColor(int colour, int factor);
+
+}  // namespace raymaze

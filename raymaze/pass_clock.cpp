@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+namespace raymaze {
 namespace {
 
 constexpr std::uint64_t kMillisecondsPerSecond = 1000;
@@ -24,3 +25,5 @@ float passSeconds(std::uint32_t previousMs, std::uint32_t nowMs) {
         static_cast<float>(elapsedMs / static_cast<double>(kMillisecondsPerSecond));  // in double, then float
     return std::min(seconds, kLongestPassSeconds);
 }
+
+}  // namespace raymaze

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+namespace raymaze {
 namespace {
 
 // The short value of pi is part of the picture: at 90 degrees the x component
@@ -15,3 +16,5 @@ Vec2 directionFromAngle(float degrees) {
     double radians = degrees * kShortPi / kDegreesPerHalfTurn;
     return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
 }
+
+}  // namespace raymaze

@@ -2,6 +2,7 @@
 // The planar vector that carries every position, direction and step of the
 // maze: two 32-bit floats, each result component rounded to float.
 
+namespace raymaze {
 struct Vec2 {
     float x;
     float y;
@@ -16,3 +17,5 @@ constexpr Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
 
 // The unit direction of a heading in degrees, 0 along +x, rising towards +y.
 Vec2 directionFromAngle(float degrees);
+
+}  // namespace raymaze

@@ -6,6 +6,8 @@
 
 #include "maze.h"
 
+namespace raymaze {
+
 Vec2 walkerPos{1.5f, 1.5f};
 float walkerAngle = 0.0f;
 
@@ -42,3 +44,5 @@ bool canStandAt(Vec2 p, float halfSize) {
 }
 
 bool isCellFree(Vec2 p) { return mazeGrid[cellIndex(p.x) * kMazeSizeCells + cellIndex(p.y)] == 0; }
+
+}  // namespace raymaze

@@ -5,6 +5,8 @@
 
 #include "vec2.h"
 
+namespace raymaze {
+
 constexpr float kProbeHalfSizeCells = 0.4f;
 
 // Position in cells (cell (floor(x), floor(y)) of mazeGrid) and heading in
@@ -13,7 +15,7 @@ constexpr float kProbeHalfSizeCells = 0.4f;
 extern Vec2 walkerPos;
 extern float walkerAngle;
 
-// One pass of movement: reads the arrow keys from key[] and moves by the
+// One logic step: reads the arrow keys from key[] and moves by the
 // pass's seconds. Reads mazeGrid; sets walkerPos and walkerAngle.
 void moveWalker(float seconds);
 
@@ -23,3 +25,5 @@ bool canStandAt(Vec2 p, float halfSize);
 
 // True when the cell under p is free; any position maps into the grid.
 bool isCellFree(Vec2 p);
+
+}  // namespace raymaze

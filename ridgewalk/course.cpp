@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace ridgewalk {
+
 const char* const courseLayout = "9222222222222222222223456722222233333311222211222023456789";
 
 namespace {
@@ -47,13 +49,13 @@ bool Course::update() {
     }
 
     if (walkerY < kLoseHeightPx) {
-        allegro_message("%s", kLoseText);
+        showMessage(kLoseText);
         return false;
     }
     // The left edge decides here, not the centre line: the whole box must be
     // on the last column.
     if (walkerX / kColumnWidthPx >= columnCount - 1 && standing()) {
-        allegro_message("%s", kWinText);
+        showMessage(kWinText);
         return false;
     }
 
@@ -83,7 +85,9 @@ bool Course::update() {
         speedX = 0;
     }
 
-    scrollX = walkerX - kViewWidthPx / 2;
+    scrollX = walkerX - kFrameWidthPx / 2;
     if (scrollX < 0) scrollX = 0;
     return true;
 }
+
+}  // namespace ridgewalk

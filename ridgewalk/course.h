@@ -6,6 +6,11 @@
 
 #include <allegro.h>
 
+#include "frame.h"
+#include "message_box.h"
+
+namespace ridgewalk {
+
 // One decimal digit per column: its height in units of kColumnWidthPx.
 extern const char* const courseLayout;
 
@@ -13,7 +18,6 @@ constexpr int kColumnWidthPx = 32;
 constexpr int kWalkerWidthPx = 32;
 constexpr int kWalkerHalfWidthPx = kWalkerWidthPx / 2;  // the centre line decides the column
 constexpr int kWalkerHeightPx = 64;
-constexpr int kViewWidthPx = 640;
 constexpr int kLoseHeightPx = 64;  // a walker whose feet sink below this has lost
 
 class Course {
@@ -29,7 +33,8 @@ public:
     // One logic step: gravity, vertical move, landing, lose, win, jump, Left,
     // Right, damping, horizontal move, scroll, in that order. Reads Space,
     // Left and Right from key[]. Returns false once the walk is lost or won,
-    // after the "Lose!" or "Win!" box has been shown and dismissed.
+    // after the "Lose!" or "Win!" box has been shown through showMessage and
+    // dismissed.
     bool update();
 
     // The whole frame: sky, band, the columns in view, flag, walker and, while
@@ -48,6 +53,7 @@ public:
     int speedY = 0;      // px per step, upwards; the shout shows while above 0
     int shoutX = 0;      // world x of the shout bubble's centre, set by a jump
     int shoutY = 0;      // height of the top of the shout text, set by a jump
+    ShowMessage showMessage = showMessageBox;
 
 private:
     // The column under a centre line at world x, or -1 beyond either end.
@@ -55,3 +61,5 @@ private:
     int columnTopPx(int column) const { return kColumnWidthPx * columnHeights[column]; }
     bool standing() const { return walkerY == groundHeight(); }
 };
+
+}  // namespace ridgewalk

@@ -3,6 +3,7 @@
 
 #include "course.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr int kFlagPoleHeightPx = 64;
@@ -84,3 +85,5 @@ void Course::drawWalker(BITMAP* target, int left, int feet) const {
     line(target, centre, shoulders, left, hands, colour);
     line(target, centre, shoulders, left + kWalkerWidthPx, hands, colour);
 }
+
+}  // namespace ridgewalk

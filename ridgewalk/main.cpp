@@ -5,17 +5,18 @@
 #include <allegro.h>
 
 #include "course.h"
+#include "frame.h"
 #include "startup.h"
 #include "walk_loop.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr const char* kGameName = "Ridgewalk";
-constexpr int kViewHeightPx = 480;
 
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    openGameWindow(kGameName, kViewWidthPx, kViewHeightPx);
+    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
     requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kTicksPerSecond)) == 0, kGameName,
@@ -23,8 +24,10 @@ void startUp() {
 }
 
 }  // namespace
+}  // namespace ridgewalk
 
 int main() {
+    using namespace ridgewalk;
     startUp();
     BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");

@@ -1,8 +1,6 @@
 #include "walk_loop.h"
 
-std::atomic<int> pendingTicks{0};
-
-void tickHandler() { pendingTicks.fetch_add(1); }
+namespace ridgewalk {
 
 bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn) {
     bool walkGoesOn = true;
@@ -14,3 +12,5 @@ bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn) {
     blit(backBuffer, shownOn, 0, 0, 0, 0, backBuffer->w, backBuffer->h);
     return walkGoesOn;
 }
+
+}  // namespace ridgewalk

@@ -4,21 +4,17 @@
 
 #include <allegro.h>
 
-#include <atomic>
-
 #include "course.h"
+#include "tick_counter.h"
+
+namespace ridgewalk {
 
 constexpr int kTicksPerSecond = 30;
-
-// Ticks counted and not yet run as logic steps. The timer thread adds, the
-// loop takes away, each in one atomic read-modify-write.
-extern std::atomic<int> pendingTicks;
-
-// The timer handler: only counts.
-void tickHandler();
 
 // One pass of the main loop: runs every pending tick as a logic step, draws
 // the frame into backBuffer and copies it onto shownOn. Once a step ends the
 // walk no further step runs and the ticks still pending are left unrun; the
 // frame is still drawn and shown. Returns false once the walk has ended.
 bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn);
+
+}  // namespace ridgewalk

@@ -4,7 +4,8 @@
 
 #include <allegro.h>
 
-#include "x_session.h"
+#include "frame.h"
+#include "picture.h"
 
 namespace e2e {
 
@@ -20,7 +21,7 @@ inline Image imageOf(BITMAP* bitmap) {
 // A game frame that draw(bitmap) makes on a black 640x480 bitmap of its own.
 template <typename Draw>
 Image pictureDrawnBy(Draw draw) {
-    BITMAP* bitmap = create_bitmap(kGameWidthPx, kGameHeightPx);
+    BITMAP* bitmap = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     clear_bitmap(bitmap);
     draw(bitmap);
     Image image = imageOf(bitmap);

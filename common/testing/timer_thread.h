@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "frame.h"
 #include "x_session.h"
 
 class AllegroTimerThread {
@@ -17,7 +18,7 @@ public:
     AllegroTimerThread() {
         setenv("DISPLAY", server_.display().c_str(), 1);
         started_ = allegro_init() == 0 && install_timer() == 0;
-        set_color_depth(32);
+        set_color_depth(kColourDepthBits);
     }
     ~AllegroTimerThread() { allegro_exit(); }
     AllegroTimerThread(const AllegroTimerThread&) = delete;
@@ -26,15 +27,15 @@ public:
     bool started() const { return started_; }
 
     // Fires tickHandler ticksPerSecond times a second on the timer thread
-    // while runPass runs again and again on this one, for the given seconds.
+    // while runLoopPass runs again and again on this one, for the given seconds.
     // Returns how many ticks the timer delivered.
     static int deliverTicksWhile(void (*tickHandler)(), int ticksPerSecond, double seconds,
-                                 const std::function<void()>& runPass) {
+                                 const std::function<void()>& runLoopPass) {
         gameHandler() = tickHandler;
         delivered() = 0;
         if (install_int_ex(countingHandler, BPS_TO_TIMER(ticksPerSecond)) != 0) return -1;
         const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) runPass();
+        while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) runLoopPass();
         remove_int(countingHandler);
         return delivered().load();
     }

@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "frame.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -146,32 +148,6 @@ void startLikeADesktop() {
 
 void sleepSeconds(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
-::testing::AssertionResult samePicture(const Image& shown, const Image& expected) {
-    constexpr int kDifferencesNamed = 5;
-    if (shown.width != expected.width || shown.height != expected.height)
-        return ::testing::AssertionFailure() << "sizes differ: " << shown.width << "x" << shown.height << " shown, "
-                                             << expected.width << "x" << expected.height << " expected";
-    int differences = 0;
-    std::ostringstream text;
-    for (int y = 0; y < shown.height; ++y)
-        for (int x = 0; x < shown.width; ++x)
-            if (shown.at(x, y) != expected.at(x, y) && ++differences <= kDifferencesNamed)
-                text << "(" << x << "," << y << "): " << std::hex << shown.at(x, y) << " vs "
-                     << expected.at(x, y) << std::dec << "; ";
-    if (differences == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differences << " pixels differ, shown vs expected: " << text.str();
-}
-
-void savePpm(const Image& image, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << image.width << " " << image.height << "\n255\n";
-    for (std::uint32_t pixel : image.pixels) {
-        const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8),
-                             static_cast<char>(pixel)};
-        out.write(rgb, 3);
-    }
 }
 
 XServer::XServer() {
@@ -398,6 +374,18 @@ void holdKey(Display* display, unsigned long keysym, double seconds) {
     keyUp(display, keysym);
 }
 
+void holdRandomKeys(Display* display, std::mt19937& player, const std::vector<unsigned long>& keysyms,
+                    double maxHoldSeconds) {
+    constexpr double kShortestHoldSeconds = 0.05;
+    const unsigned holdSpreadMs = static_cast<unsigned>(maxHoldSeconds * 1000);
+    std::vector<unsigned long> held;
+    for (unsigned long keysym : keysyms)
+        if (player() % 2 == 0) held.push_back(keysym);
+    for (unsigned long keysym : held) keyDown(display, keysym);
+    sleepSeconds(kShortestHoldSeconds + (player() % holdSpreadMs) / 1000.0);
+    for (unsigned long keysym : held) keyUp(display, keysym);
+}
+
 void movePointer(Display* display, Window window, int x, int y) {
     int rootX = 0, rootY = 0;
     Window child;
@@ -429,12 +417,12 @@ void pressCloseButton(Display* display, Window window) {
 }
 
 Image screenshot(Display* display, Window window) {
-    XImage* shot = XGetImage(display, window, 0, 0, kGameWidthPx, kGameHeightPx, AllPlanes, ZPixmap);
+    XImage* shot = XGetImage(display, window, 0, 0, kFrameWidthPx, kFrameHeightPx, AllPlanes, ZPixmap);
     if (shot == nullptr) fail("XGetImage failed");
-    Image image{kGameWidthPx, kGameHeightPx, {}};
-    image.pixels.reserve(kGameWidthPx * kGameHeightPx);
-    for (int y = 0; y < kGameHeightPx; ++y)
-        for (int x = 0; x < kGameWidthPx; ++x)
+    Image image{kFrameWidthPx, kFrameHeightPx, {}};
+    image.pixels.reserve(kFrameWidthPx * kFrameHeightPx);
+    for (int y = 0; y < kFrameHeightPx; ++y)
+        for (int x = 0; x < kFrameWidthPx; ++x)
             image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
     XDestroyImage(shot);
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 // End-to-end harness: a private Xvfb, the real game program on it, input
 // through XTest, xmessage boxes, and screenshots of the game's window.
+// Pictures are compared by picture.h.
 // Every process started here is ended by its pid when its owner goes away,
 // also when a test fails half-way.
 
@@ -12,31 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "picture.h"
 #include "sound_environment.h"
 
 namespace e2e {
-
-constexpr int kGameWidthPx = 640;
-constexpr int kGameHeightPx = 480;
-
-// A picture as 0x00RRGGBB pixels, row by row.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-
-    std::uint32_t at(int x, int y) const { return pixels[y * width + x]; }
-    bool operator==(const Image& other) const = default;
-};
-
-// Whether two pictures are the same; if not, how many pixels differ and the first few.
-::testing::AssertionResult samePicture(const Image& shown, const Image& expected);
-
-// Writes a binary PPM, for looking at a failing frame.
-void savePpm(const Image& image, const std::string& path);
 
 // An Xvfb of our own on a display number that it picks itself.
 class XServer {
@@ -127,6 +111,10 @@ void holdKey(Display* display, unsigned long keysym, double seconds = 0.2);
 // Pointer moves and clicks in window coordinates.
 void movePointer(Display* display, Window window, int x, int y);
 void click(Display* display, Window window, int x, int y, double holdSeconds = 0.1);
+// Holds a random few of the keys together (each with even odds) for a random
+// while of 50 ms up to 50 ms + maxHoldSeconds, then releases them.
+void holdRandomKeys(Display* display, std::mt19937& player, const std::vector<unsigned long>& keysyms,
+                    double maxHoldSeconds);
 // What the window manager sends when the close button is pressed.
 void pressCloseButton(Display* display, Window window);
 

@@ -10,6 +10,7 @@
 #include "jumper_drawing.h"
 #include "program_window_test.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr double kStartSeconds = 10.0;
@@ -42,7 +43,7 @@ TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
     // The frame shown before the hit is that of the 42nd pass; the game-over
     // lines are written over it.
     Jumper lastShown;
-    for (int pass = 1; pass < kPassesToFirstHit; ++pass) runPass(lastShown);
+    for (int pass = 1; pass < kPassesToFirstHit; ++pass) updateGame(lastShown);
     const e2e::Image expected = e2e::pictureDrawnBy([&](BITMAP* picture) {
         drawFrame(picture, lastShown);
         drawGameOver(picture);
@@ -99,3 +100,4 @@ TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
 }
 
 }  // namespace
+}  // namespace hopscorch

@@ -7,6 +7,8 @@
 
 #include "x_session.h"
 
+namespace hopscorch {
+
 namespace hopscorch_screen {
 
 constexpr double kWaitSeconds = 30.0;  // generous: memcheck runs start slowly
@@ -35,3 +37,5 @@ inline void startFromTitle(Display* display, Window window) {
 }
 
 }  // namespace hopscorch_screen
+
+}  // namespace hopscorch

@@ -6,9 +6,11 @@
 #include <random>
 
 #include "hopscorch_screen.h"
+#include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr double kStartSeconds = 30.0;   // valgrind starts slowly
@@ -61,3 +63,4 @@ TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace hopscorch

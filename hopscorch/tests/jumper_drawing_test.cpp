@@ -1,10 +1,12 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "frame.h"
 #include "ink_box.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr int kGlyphPx = 8;
@@ -12,7 +14,7 @@ constexpr int kGlyphPx = 8;
 class JumperDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame = create_bitmap(640, 480);
+        frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);
         ASSERT_NE(frame, nullptr);
         clear_to_color(frame, makecol(1, 2, 3));  // anything the frame must paint over
         text_mode(-1);
@@ -107,3 +109,4 @@ TEST_F(JumperDrawing, TitleAndGameOverLinesCentredOnTheScreen) {
 }
 
 }  // namespace
+}  // namespace hopscorch

@@ -8,8 +8,9 @@
 
 #include "jumper.h"
 #include "lcg_random.h"
-#include "soak_seed.h"
+#include "soak.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr int kPasses = 1'000'000;
@@ -17,9 +18,8 @@ constexpr int kHighestScore = 53;
 constexpr int kJumpPeakY = 320;
 
 TEST(JumperRandomPlay, InvariantsHoldEveryPass) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);  // the player's hand, apart from the game's own generator
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();  // the player's hand, apart from the game's own generator
     std::uniform_int_distribution<int> pressLength(0, 40);
     lcg::srand(1);
 
@@ -31,7 +31,7 @@ TEST(JumperRandomPlay, InvariantsHoldEveryPass) {
         if (spaceLeft > 0) --spaceLeft;
 
         const int scoreBefore = game.score;
-        runPass(game);
+        updateGame(game);
 
         ASSERT_GE(game.score, scoreBefore) << "pass " << pass;
         ASSERT_LE(game.score, kHighestScore) << "pass " << pass;
@@ -47,3 +47,4 @@ TEST(JumperRandomPlay, InvariantsHoldEveryPass) {
 }
 
 }  // namespace
+}  // namespace hopscorch

@@ -7,6 +7,7 @@
 #include "jumper.h"
 #include "lcg_random.h"
 
+namespace hopscorch {
 namespace {
 
 // A fresh game as start-up leaves it, a fresh generator, no key down.
@@ -25,7 +26,7 @@ protected:
     void pass(const std::vector<int>& spacePasses = {}) {
         ++passNumber;
         key[KEY_SPACE] = std::find(spacePasses.begin(), spacePasses.end(), passNumber) != spacePasses.end();
-        runPass(game);
+        updateGame(game);
     }
 
     Jumper game;
@@ -184,3 +185,4 @@ TEST_F(JumperRules, SpentCountersRestAtZeroInsteadOfRunningTowardsOverflow) {
 }
 
 }  // namespace
+}  // namespace hopscorch

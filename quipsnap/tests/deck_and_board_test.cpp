@@ -4,6 +4,7 @@
 
 #include "fresh_game.h"
 
+namespace quipsnap {
 namespace {
 
 TEST(SloganDeck, HoldsTheTwentyTextsExactly) {
@@ -123,3 +124,4 @@ TEST(Card, ResetClearsEveryField) {
 }
 
 }  // namespace
+}  // namespace quipsnap

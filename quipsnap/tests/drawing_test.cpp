@@ -5,9 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "frame.h"
 #include "fresh_game.h"
 #include "ink_box.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr int kGlyphPx = 8;
@@ -168,10 +170,10 @@ TEST_F(Drawing, TheLaterTextBlanksTheEarlierWhereTheyOverlap) {
     for (size_t i = 0; i < both.size(); ++i) {
         int index = static_cast<int>(i);
         if (inBox(index, shortCells)) {
-            EXPECT_EQ(both[i], shortAlone[i]) << "at " << index % 640 << "," << index / 640;
+            EXPECT_EQ(both[i], shortAlone[i]) << "at " << index % kFrameWidthPx << "," << index / kFrameWidthPx;
             differingInside += longAlone[i] != shortAlone[i];
         } else {
-            EXPECT_EQ(both[i], longAlone[i]) << "at " << index % 640 << "," << index / 640;
+            EXPECT_EQ(both[i], longAlone[i]) << "at " << index % kFrameWidthPx << "," << index / kFrameWidthPx;
         }
     }
     EXPECT_GT(differingInside, 0);  // the long text did have ink there to blank
@@ -186,8 +188,9 @@ TEST_F(Drawing, ABoardWithNoCardsShowsOnlyTheBackgroundAndTheThreeLines) {
     drawFrame(target);
     const int background = makecol(0, 200, 0);
     int whitePixels = count(target, white, InkBox{0, 0, 639, 479});
-    EXPECT_EQ(count(target, background, InkBox{0, 0, 639, 479}) + whitePixels, 640 * 480);
+    EXPECT_EQ(count(target, background, InkBox{0, 0, 639, 479}) + whitePixels, kFrameWidthPx * kFrameHeightPx);
     EXPECT_EQ(whitePixels, count(target, white, cells(288, 5, 8)) + count(target, white, InkBox{10, 460, 639, 467}));
 }
 
 }  // namespace
+}  // namespace quipsnap

@@ -13,6 +13,8 @@
 #include "slogan_deck.h"
 #include "startup.h"
 
+namespace quipsnap {
+
 class FreshGame : public ::testing::Test {
 protected:
     static constexpr unsigned kSeed = 1767225600;  // 2026-01-01 00:00:00 UTC
@@ -95,3 +97,5 @@ protected:
     const int outerBorder = makecol(255, 0, 0);
     const int innerBorder = makecol(225, 0, 0);
 };
+
+}  // namespace quipsnap

@@ -4,6 +4,7 @@
 #include "fresh_game.h"
 #include "ink_box.h"
 
+namespace quipsnap {
 namespace {
 
 class GameLoop : public FreshFrame {
@@ -29,19 +30,9 @@ protected:
     }
 };
 
-TEST(TickHandler, OnlyCountsATick) {
-    pendingTicks = 0;
-    int clock = gameClock;
-    tickHandler();
-    tickHandler();
-    EXPECT_EQ(pendingTicks, 2);
-    EXPECT_EQ(gameClock, clock);
-    pendingTicks = 0;
-}
-
 TEST_F(GameLoop, EveryWaitingTickRunsBeforeThePassesFrame) {
     pendingTicks = 6;
-    runPass(target);
+    runLoopPass(target);
     EXPECT_EQ(pendingTicks, 0);
     EXPECT_EQ(gameClock, 6);
     EXPECT_EQ(pulseLevel, 1);  // the first pulse step comes with the tick at clock 6
@@ -49,7 +40,7 @@ TEST_F(GameLoop, EveryWaitingTickRunsBeforeThePassesFrame) {
 }
 
 TEST_F(GameLoop, APassWithNoTickWaitingStillDrawsItsFrame) {
-    runPass(target);
+    runLoopPass(target);
     EXPECT_EQ(gameClock, 0);
     EXPECT_EQ(getpixel(target, 0, 0), black);
     EXPECT_EQ(getpixel(target, 100, 60), cardBack);
@@ -58,7 +49,7 @@ TEST_F(GameLoop, APassWithNoTickWaitingStillDrawsItsFrame) {
 TEST_F(GameLoop, ATickTurnsACardUnderTheHeldButton) {
     holdOn(9);
     pendingTicks = 1;
-    runPass(target);
+    runLoopPass(target);
     EXPECT_TRUE(board->slots[9]->faceUp);
     EXPECT_EQ(flipCount, 1);
 }
@@ -67,7 +58,7 @@ TEST_F(GameLoop, TicksWaitingWhenTheBoardIsClearedAreDroppedAndTheFrameShowsItEm
     int reveal = turnTheLastPair();
     EXPECT_EQ(flipCount, 20);
     pendingTicks = 200;
-    runPass(target);
+    runLoopPass(target);
     EXPECT_EQ(gameClock, reveal + kShowTicks + 1);
     EXPECT_EQ(pendingTicks, 200 - kShowTicks - 1);
     EXPECT_EQ(boardCleared, 1);
@@ -98,3 +89,4 @@ TEST_P(QuitAtTheStart, EndsBeforeAnyTickOrFrameAndFreesTheFrame) {
 INSTANTIATE_TEST_SUITE_P(EscapeOrCloseButton, QuitAtTheStart, ::testing::Bool());
 
 }  // namespace
+}  // namespace quipsnap

@@ -11,6 +11,7 @@
 #include "lcg_random.h"
 #include "timer_thread.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr double kMeasuredSeconds = 3.0;
@@ -28,7 +29,7 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     // board stays whole and no tick is dropped.
     pendingTicks = 0;
     const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds,
-                                                                [&] { runPass(shown); });
+                                                                [&] { runLoopPass(shown); });
 
     EXPECT_EQ(gameClock + pendingTicks, delivered);
     EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
@@ -38,3 +39,4 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
 }
 
 }  // namespace
+}  // namespace quipsnap

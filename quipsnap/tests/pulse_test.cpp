@@ -2,6 +2,7 @@
 
 #include "fresh_game.h"
 
+namespace quipsnap {
 namespace {
 
 struct PulseCase {
@@ -32,3 +33,4 @@ INSTANTIATE_TEST_SUITE_P(
                       PulseCase{3066, 1, true}, PulseCase{6120, 0, true}));
 
 }  // namespace
+}  // namespace quipsnap

@@ -22,6 +22,7 @@
 #include "slogan_deck.h"
 #include "x_session.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr double kStartSeconds = 10.0;
@@ -250,3 +251,4 @@ TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
 }
 
 }  // namespace
+}  // namespace quipsnap

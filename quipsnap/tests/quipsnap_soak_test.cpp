@@ -5,9 +5,12 @@
 
 #include <random>
 
+#include "frame.h"
+#include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
@@ -25,8 +28,8 @@ Window startPastTheSoundReports(e2e::GameProcess& game) {
 }
 
 void clickRandomly(Display* display, Window window, std::mt19937& player) {
-    const int x = static_cast<int>(player() % e2e::kGameWidthPx);
-    const int y = static_cast<int>(player() % e2e::kGameHeightPx);
+    const int x = static_cast<int>(player() % kFrameWidthPx);
+    const int y = static_cast<int>(player() % kFrameHeightPx);
     if (player() % 3 == 0)
         e2e::movePointer(display, window, x, y);
     else
@@ -76,3 +79,4 @@ TEST(QuipsnapSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace quipsnap

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "fresh_game.h"
-#include "soak_seed.h"
+#include "soak.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr int kTicks = 1'000'000;
@@ -40,9 +41,8 @@ protected:
 };
 
 TEST_F(RandomPlay, InvariantsHoldEveryTickAndGamesEndExactlyWhenTheBoardIsEmpty) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);  // the player's hand, apart from the game's own generator
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();  // the player's hand, apart from the game's own generator
 
     int gamesCleared = 0;
     int holdLeft = 0;
@@ -104,3 +104,4 @@ TEST_F(RandomPlay, EveryDealtBoardCanBeCleared) {
 }
 
 }  // namespace
+}  // namespace quipsnap

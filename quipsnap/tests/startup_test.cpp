@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "card_board_drawing.h"
 #include "card_game.h"
 #include "card_game_startup.h"
 #include "lcg_random.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr int kReturnedStatus = 99;  // the child's status when startUp returned
@@ -64,9 +66,12 @@ const StartupServices kFakeServices = {
         std::string name = handler == &tickHandler ? "tickHandler " : "other ";
         return result("install_int_ex " + name + std::to_string(period));
     },
+    // Real bitmaps, so that a game could draw on what start-up made.
     [](int width, int height) -> BITMAP* {
-        record("create_bitmap " + std::to_string(width) + "x" + std::to_string(height));
-        return nullptr;
+        static int made = 0;
+        const std::string call = "create_bitmap " + std::to_string(width) + "x" + std::to_string(height) +
+                                 (++made == 1 ? ", first" : ", second");
+        return result(call) == 0 ? create_bitmap(width, height) : nullptr;
     },
     [](const char* text) { record(std::string("message: ") + text); },
     [](int status) {
@@ -89,7 +94,8 @@ StartUpRecord startUpWith(const std::set<std::string>& failing) {
         logFd = fds[1];
         failingCalls = failing;
         startUp(kFakeServices);
-        record("startUp returned");
+        record(backBuffer != nullptr && textLayer != nullptr ? "startUp returned with both layers"
+                                                             : "startUp returned without a layer");
         _exit(kReturnedStatus);
     }
     close(fds[1]);
@@ -123,20 +129,21 @@ const std::vector<std::string> kUpToSound = {
     "reserve_voices 32 -1", "install_sound autodetect"};
 // 0x123456789 seconds: the low 32 bits seed the generator.
 const std::vector<std::string> kAfterSound = {"srand " + std::to_string(0x23456789u), "install_int_ex tickHandler 19886",
-                                              "create_bitmap 640x480", "create_bitmap 640x480",
-                                              "startUp returned"};
+                                              "create_bitmap 640x480, first", "create_bitmap 640x480, second",
+                                              "startUp returned with both layers"};
+
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
 std::vector<std::string> upTo(const std::string& last) {
     std::vector<std::string> calls;
-    for (const std::string& call : kUpToSound) {
+    for (const std::string& call : joined(kUpToSound, kAfterSound)) {
         calls.push_back(call);
         if (call == last) break;
     }
     return calls;
-}
-std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 TEST(StartUp, WithEveryServiceRunningStartsTheTimerAndMakesBothLayers) {
@@ -172,7 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"set_gfx_mode windowed 640x480", true, "ERROR:  Failure to init video mode!  Terminating program.\n"},
         FailureCase{"install_timer", true, "ERROR:  Failed to install timer.  Terminating program.\n"},
         FailureCase{"install_keyboard", true, "ERROR:  Failed to install keyboard.  Terminating program.\n"},
-        FailureCase{"install_mouse", true, "ERROR:  Failed to install mouse.  Terminating program.\n"}));
+        FailureCase{"install_mouse", true, "ERROR:  Failed to install mouse.  Terminating program.\n"},
+        FailureCase{"install_int_ex tickHandler 19886", true,
+                    "ERROR:  Failed to start the logic timer.  Terminating program.\n"},
+        FailureCase{"create_bitmap 640x480, first", true,
+                    "ERROR:  Failed to create the back buffer.  Terminating program.\n"},
+        FailureCase{"create_bitmap 640x480, second", true,
+                    "ERROR:  Failed to create the text layer.  Terminating program.\n"}));
 
 TEST(StartUp, WithoutDigitalSoundReportsAndGoesOnSilently) {
     StartUpRecord run = startUpWith({"install_sound autodetect"});
@@ -200,3 +213,4 @@ TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
 }
 
 }  // namespace
+}  // namespace quipsnap

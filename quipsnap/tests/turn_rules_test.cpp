@@ -2,6 +2,7 @@
 
 #include "fresh_game.h"
 
+namespace quipsnap {
 namespace {
 
 class TurnRules : public FreshGame {
@@ -176,3 +177,4 @@ TEST_F(TurnRules, TheGameEndsInTheTickThatRemovesTheTenthPair) {
 }
 
 }  // namespace
+}  // namespace quipsnap

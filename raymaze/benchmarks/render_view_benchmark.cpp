@@ -12,6 +12,7 @@
 #include "maze_drawing.h"
 #include "walker.h"
 
+namespace raymaze {
 namespace {
 
 constexpr int kFillColour = 0x123456;
@@ -26,7 +27,7 @@ constexpr Pose kFacingNearWall{{3.55f, 1.5f}, 0.0f};  // 0.45 cells from the wal
 
 class Frame {
 public:
-    Frame() : bitmap_(create_bitmap(kViewWidthPx, kViewHeightPx)) {}
+    Frame() : bitmap_(create_bitmap(kFrameWidthPx, kFrameHeightPx)) {}
     ~Frame() { destroy_bitmap(bitmap_); }
     BITMAP* get() const { return bitmap_; }
 
@@ -57,8 +58,6 @@ void renderFrom(benchmark::State& state, Pose pose, void (*render)(BITMAP*)) {
     }
 }
 
-}  // namespace
-
 BENCHMARK(fillFrame);
 BENCHMARK_CAPTURE(renderFrom, startPose, kStartPose, renderView);
 BENCHMARK_CAPTURE(renderFrom, facingNearWall, kFacingNearWall, renderView);
@@ -69,10 +68,13 @@ BENCHMARK_CAPTURE(renderFrom, startPoseBaselineMarch, kStartPose, renderWithBase
 // The march that processors other than x86-64 get.
 BENCHMARK_CAPTURE(renderFrom, startPosePortableMarch, kStartPose, renderWithPortableMarch);
 
+}  // namespace
+}  // namespace raymaze
+
 int main(int argc, char** argv) {
     if (!startHeadlessAllegro()) return EXIT_FAILURE;
-    generateMaze();
-    generateTextures();
+    raymaze::generateMaze();
+    raymaze::generateTextures();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();

@@ -11,9 +11,10 @@
 #include "column_march.h"
 #include "maze_drawing.h"
 #include "reference_view.h"
-#include "soak_seed.h"
+#include "soak.h"
 #include "test_world.h"
 
+namespace raymaze {
 namespace {
 
 // No drawing makes a colour with a top byte, so this shows an unwritten pixel.
@@ -38,7 +39,7 @@ protected:
     void TearDown() override { destroy_bitmap(frame); }
 
     static BITMAP* newFrame() {
-        BITMAP* bitmap = create_bitmap(kViewWidthPx, kViewHeightPx);
+        BITMAP* bitmap = create_bitmap(kFrameWidthPx, kFrameHeightPx);
         clear_to_color(bitmap, static_cast<int>(kUnwritten));
         return bitmap;
     }
@@ -46,10 +47,10 @@ protected:
     // Above the slice the ceiling mirrors the floor; the slice holds texture
     // column u stretched over its rows and shaded by 255 - hitStep.
     void expectColumn(int x, int hitStep, int u) {
-        const int vStep = (1 << 22) / (kViewHeightPx - 2 * hitStep);
+        const int vStep = (1 << 22) / (kFrameHeightPx - 2 * hitStep);
         for (int row = 0; row < hitStep; ++row)
-            ASSERT_EQ(pixel(frame, x, row), pixel(frame, x, kViewHeightPx - 1 - row)) << "row " << row;
-        for (int row = hitStep; row < kViewHeightPx - hitStep; ++row)
+            ASSERT_EQ(pixel(frame, x, row), pixel(frame, x, kFrameHeightPx - 1 - row)) << "row " << row;
+        for (int row = hitStep; row < kFrameHeightPx - hitStep; ++row)
             ASSERT_EQ(pixel(frame, x, row), static_cast<std::uint32_t>(
                                                 shadeColor(wallTexel(u, (row - hitStep) * vStep >> 16), 255 - hitStep)))
                 << "row " << row;
@@ -69,8 +70,8 @@ protected:
                                   std::to_string(pose.position.y) + ") angle " + std::to_string(pose.angle);
         bool once = std::all_of(writes.begin(), writes.end(), [](int n) { return n == 1; });
         std::string firstDifference;
-        for (int y = 0; y < kViewHeightPx && firstDifference.empty(); ++y)
-            for (int x = 0; x < kViewWidthPx && firstDifference.empty(); ++x)
+        for (int y = 0; y < kFrameHeightPx && firstDifference.empty(); ++y)
+            for (int x = 0; x < kFrameWidthPx && firstDifference.empty(); ++x)
                 if (pixel(frame, x, y) != pixel(reference, x, y))
                     firstDifference = "pixel " + std::to_string(x) + ", " + std::to_string(y);
         destroy_bitmap(reference);
@@ -184,12 +185,12 @@ TEST_F(MazeDrawing, RenderColumnDrawsOnlyItsColumnAsTheViewDoes) {
     for (int x : {0, 7, 333, 639}) {
         BITMAP* single = newFrame();
         renderColumn(single, x);
-        for (int y = 0; y < kViewHeightPx; ++y) {
+        for (int y = 0; y < kFrameHeightPx; ++y) {
             ASSERT_EQ(pixel(single, x, y), pixel(frame, x, y)) << x << ", " << y;
             if (x > 0) {
                 ASSERT_EQ(pixel(single, x - 1, y), kUnwritten);
             }
-            if (x < kViewWidthPx - 1) {
+            if (x < kFrameWidthPx - 1) {
                 ASSERT_EQ(pixel(single, x + 1, y), kUnwritten);
             }
         }
@@ -251,9 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Marchers, FastViewMatchesReference, ::testing::ValuesIn
 // Random poses anywhere, far outside the maze too, with headings of any size:
 // the view that the program draws is still the reference's. SOAK_SEED replays.
 TEST_F(MazeDrawing, RandomPosesAnywhereDrawTheReferenceView) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 chooser(seed);
+    e2e::SeededRun run;
+    std::mt19937& chooser = run.player();
     std::uniform_real_distribution<float> inMaze(-2.0f, kMazeSizeCells + 2.0f);
     std::uniform_real_distribution<float> farOut(-1.0e6f, 1.0e6f);
     std::uniform_real_distribution<float> heading(-1.0e9f, 1.0e9f);
@@ -266,3 +266,4 @@ TEST_F(MazeDrawing, RandomPosesAnywhereDrawTheReferenceView) {
 }
 
 }  // namespace
+}  // namespace raymaze

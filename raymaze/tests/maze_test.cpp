@@ -5,6 +5,7 @@
 
 #include "test_world.h"
 
+namespace raymaze {
 namespace {
 
 constexpr int kMazeDraws = 62 * 62;
@@ -112,3 +113,4 @@ TEST_F(MazeWorld, TextureMakersWriteEveryTexelOfTheirTarget) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -4,6 +4,7 @@
 
 #include "pass_clock.h"
 
+namespace raymaze {
 namespace {
 
 struct Pass {
@@ -39,3 +40,4 @@ TEST(MillisecondClock, CountsForwardInMilliseconds) {
 }
 
 }  // namespace
+}  // namespace raymaze

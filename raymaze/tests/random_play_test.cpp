@@ -10,9 +10,10 @@
 #include <string>
 
 #include "pass_clock.h"
-#include "soak_seed.h"
+#include "soak.h"
 #include "test_world.h"
 
+namespace raymaze {
 namespace {
 
 constexpr int kPasses = 1'000'000;
@@ -22,9 +23,8 @@ constexpr std::uint32_t kLongestStallMs = 100'000'000;
 constexpr int kMaxSegmentPasses = 50;
 
 TEST(WalkerRandomPlay, TheProbeNeverOverlapsAWallCell) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();
     buildWorld();
     placeWalkerAtStart();
 
@@ -48,3 +48,4 @@ TEST(WalkerRandomPlay, TheProbeNeverOverlapsAWallCell) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -11,6 +11,7 @@
 #include "program_window_test.h"
 #include "test_world.h"
 
+namespace raymaze {
 namespace {
 
 constexpr double kStartSeconds = 10.0;
@@ -77,3 +78,4 @@ TEST(RaymazeWithoutDisplay, SaysSoAndExitsNonZero) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -6,9 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
 
+namespace raymaze {
 namespace {
 
 constexpr double kStartSeconds = 60.0;  // memcheck starts slowly
@@ -51,3 +53,4 @@ TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -8,6 +8,8 @@
 
 #include "vec2.h"
 
+namespace raymaze {
+
 // What the march of one column found.
 struct ReferenceColumn {
     int hitStep = 0;        // 240 when no sample met a wall
@@ -19,3 +21,5 @@ struct ReferenceColumn {
 // Draws the whole view from the walker's pose. When writes is given, it counts
 // the writes to each pixel, row by row.
 std::vector<ReferenceColumn> renderReferenceView(BITMAP* target, std::vector<int>* writes = nullptr);
+
+}  // namespace raymaze

@@ -8,6 +8,8 @@
 #include "maze.h"
 #include "walker.h"
 
+namespace raymaze {
+
 inline void buildWorld() {
     lcg::srand(1);
     generateMaze();
@@ -34,3 +36,5 @@ inline bool probeIsClearOfWalls() {
             if (x < 0 || y < 0 || x >= kMazeSizeCells || y >= kMazeSizeCells || isWall(x, y)) return false;
     return true;
 }
+
+}  // namespace raymaze

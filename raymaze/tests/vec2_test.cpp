@@ -6,6 +6,7 @@
 
 #include "vec2.h"
 
+namespace raymaze {
 namespace {
 
 struct Heading {
@@ -43,3 +44,4 @@ TEST(Vec2, EveryComponentIsRoundedToFloat) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -6,6 +6,7 @@
 
 #include "test_world.h"
 
+namespace raymaze {
 namespace {
 
 constexpr int kArrowKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
@@ -127,3 +128,4 @@ INSTANTIATE_TEST_SUITE_P(Positions, CanStandAt,
                                            Probe{{-62.5f, 1.5f}, true}));
 
 }  // namespace
+}  // namespace raymaze

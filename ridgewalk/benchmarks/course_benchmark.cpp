@@ -7,12 +7,11 @@
 #include <cstdlib>
 
 #include "course.h"
+#include "frame.h"
 #include "headless_allegro.h"
 
+namespace ridgewalk {
 namespace {
-
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
 
 // A frame with the view at the given scroll; only the columns in view are drawn.
 void drawFrame(benchmark::State& state) {
@@ -38,6 +37,7 @@ void updateStep(benchmark::State& state) {
 BENCHMARK(updateStep);
 
 }  // namespace
+}  // namespace ridgewalk
 
 int main(int argc, char** argv) {
     if (!startHeadlessAllegro()) return EXIT_FAILURE;

@@ -5,10 +5,9 @@
 #include "course_fixture.h"
 #include "ink_box.h"
 
+namespace ridgewalk {
 namespace {
 
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
 constexpr int kGlyphPx = 8;
 
 class CourseDrawing : public CourseFixture {
@@ -160,3 +159,4 @@ TEST_F(CourseDrawing, BubbleStaysForFifteenStepsAfterTakeOffAndGoesAtThePeak) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

@@ -9,6 +9,8 @@
 
 #include "course.h"
 
+namespace ridgewalk {
+
 struct Keys {
     bool space = false;
     bool left = false;
@@ -36,15 +38,17 @@ inline void holdKeys(Keys keys) {
 
 class CourseFixture : public ::testing::Test {
 protected:
-    void SetUp() override { holdKeys(kNoKey); }
+    void SetUp() override {
+        holdKeys(kNoKey);
+        course.showMessage = [this](const char* text) { messages += text; };
+    }
     void TearDown() override { holdKeys(kNoKey); }
 
-    // Without a window the message box text goes to standard output.
     StepOutcome step(Keys keys = kNoKey) {
         holdKeys(keys);
-        ::testing::internal::CaptureStdout();
+        messages.clear();
         bool goesOn = course.update();
-        return {goesOn, ::testing::internal::GetCapturedStdout()};
+        return {goesOn, messages};
     }
 
     // Steps that must all go on without a message.
@@ -64,4 +68,7 @@ protected:
     }
 
     Course course;
+    std::string messages;  // the text of every message box since the last step began
 };
+
+}  // namespace ridgewalk

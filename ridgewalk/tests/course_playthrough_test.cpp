@@ -9,6 +9,7 @@
 #include "course.h"
 #include "course_fixture.h"
 
+namespace ridgewalk {
 namespace {
 
 struct Segment {
@@ -77,3 +78,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace ridgewalk

@@ -9,8 +9,9 @@
 
 #include "course.h"
 #include "course_fixture.h"
-#include "soak_seed.h"
+#include "soak.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr int kSteps = 1'000'000;
@@ -25,17 +26,21 @@ std::string expectedEnding(const Course& course) {
 }
 
 TEST(CourseRandomPlay, InvariantsHoldEveryStepAndWalksEndOnlyByTheRules) {
-    const std::uint32_t seed = soakSeed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed));
-    std::mt19937 player(seed);
+    e2e::SeededRun run;
+    std::mt19937& player = run.player();
 
-    auto course = std::make_unique<Course>();
+    // Every message box of every walk is recorded; all of them are read at the end.
+    std::string messages;
+    auto newCourse = [&] {
+        auto course = std::make_unique<Course>();
+        course->showMessage = [&](const char* text) { messages += text; };
+        return course;
+    };
+    auto course = newCourse();
     std::string expectedMessages;
     int walks = 0, wins = 0;
     Keys keys;
     int segmentLeft = 0;
-    // Without a window every message box is printed; all of them are read at the end.
-    ::testing::internal::CaptureStdout();
     for (int step = 1; step <= kSteps; ++step) {
         if (segmentLeft-- == 0) {
             // Mostly rightwards, so that some walks reach the flag.
@@ -49,7 +54,7 @@ TEST(CourseRandomPlay, InvariantsHoldEveryStepAndWalksEndOnlyByTheRules) {
             expectedMessages += ending;
             wins += ending == "Win!";
             ++walks;
-            course = std::make_unique<Course>();
+            course = newCourse();
             continue;
         }
         ASSERT_GE(course->scrollX, 0) << "step " << step;
@@ -58,10 +63,11 @@ TEST(CourseRandomPlay, InvariantsHoldEveryStepAndWalksEndOnlyByTheRules) {
         ASSERT_LT(course->groundHeight() - course->walkerY, 32) << "step " << step;
     }
     holdKeys(kNoKey);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), expectedMessages);
+    EXPECT_EQ(messages, expectedMessages);
     EXPECT_GT(walks, 0);
     RecordProperty("walks", walks);
     RecordProperty("wins", wins);
 }
 
 }  // namespace
+}  // namespace ridgewalk

@@ -7,6 +7,7 @@
 #include "course.h"
 #include "course_fixture.h"
 
+namespace ridgewalk {
 namespace {
 
 using CourseRules = CourseFixture;
@@ -348,3 +349,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace ridgewalk

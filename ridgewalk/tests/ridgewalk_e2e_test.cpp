@@ -11,6 +11,7 @@
 #include "course_fixture.h"
 #include "program_window_test.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr double kStartSeconds = 10.0;
@@ -93,3 +94,4 @@ TEST(RidgewalkWithoutDisplay, SaysSoAndExitsNonZero) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

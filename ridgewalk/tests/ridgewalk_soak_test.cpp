@@ -6,9 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr double kStartSeconds = 30.0;  // memcheck starts slowly
@@ -73,3 +75,4 @@ TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

@@ -6,12 +6,11 @@
 #include "bitmap_image.h"
 #include "course.h"
 #include "course_fixture.h"
+#include "frame.h"
 #include "walk_loop.h"
 
+namespace ridgewalk {
 namespace {
-
-constexpr int kFrameWidthPx = 640;
-constexpr int kFrameHeightPx = 480;
 
 // A back buffer and a stand-in for the screen, and no tick pending.
 class WalkLoop : public CourseFixture {
@@ -39,9 +38,9 @@ protected:
     };
     PassOutcome passWithPendingTicks(int ticks) {
         pendingTicks = ticks;
-        ::testing::internal::CaptureStdout();
+        messages.clear();
         bool goesOn = runLoopPass(course, backBuffer, shown);
-        return {goesOn, ::testing::internal::GetCapturedStdout()};
+        return {goesOn, messages};
     }
 
     // The frame on the screen is the drawing of the course as it is now.
@@ -54,13 +53,6 @@ protected:
     BITMAP* shown = nullptr;
     BITMAP* expected = nullptr;
 };
-
-TEST_F(WalkLoop, TimerHandlerAddsOneTickPerCall) {
-    tickHandler();
-    tickHandler();
-    tickHandler();
-    EXPECT_EQ(pendingTicks, 3);
-}
 
 TEST_F(WalkLoop, PassWithNoTickPendingShowsTheStartAgain) {
     PassOutcome outcome = passWithPendingTicks(0);
@@ -93,3 +85,4 @@ TEST_F(WalkLoop, TicksStillPendingWhenTheWalkEndsAreDropped) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "course.h"
+#include "frame.h"
 #include "timer_thread.h"
 #include "walk_loop.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr double kMeasuredSeconds = 3.0;
@@ -17,8 +19,8 @@ constexpr int kGravityPxPerStep = 2;
 TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     AllegroTimerThread timer;
     ASSERT_TRUE(timer.started()) << allegro_error;
-    BITMAP* backBuffer = create_bitmap(640, 480);
-    BITMAP* shown = create_bitmap(640, 480);
+    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+    BITMAP* shown = create_bitmap(kFrameWidthPx, kFrameHeightPx);
 
     // High in the air the walker falls for the whole run, gaining 2 px of
     // downward speed each step: its speed counts the steps run.
@@ -40,3 +42,4 @@ TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
 }
 
 }  // namespace
+}  // namespace ridgewalk

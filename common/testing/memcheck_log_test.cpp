@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "soak.h"
+#include "memcheck_log.h"
 
 namespace {
 

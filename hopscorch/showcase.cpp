@@ -2,8 +2,11 @@
 #include "jumper_drawing.h"
 #include "showcase.h"
 
+namespace hopscorch {
+namespace {
+
 // The ball at the top of a jump over a block, a few points in.
-static void drawShowcase(BITMAP* frame) {
+void drawShowcase(BITMAP* frame) {
     Jumper game;
     game.jumping = true;
     game.ballY = 330;
@@ -13,4 +16,11 @@ static void drawShowcase(BITMAP* frame) {
     drawFrame(frame, game);
 }
 
-const Showcase kShowcase = {"hopscorch", drawShowcase, 0, 314, 150};
+}  // namespace
+
+const Showcase& showcase() {
+    static const Showcase kShowcase = {"hopscorch", drawShowcase, 0, 314, 150};
+    return kShowcase;
+}
+
+}  // namespace hopscorch

@@ -1,6 +1,8 @@
 #include "course.h"
 #include "showcase.h"
 
+namespace ridgewalk {
+
 namespace {
 
 void step(Course& course, bool right, bool space, int count) {
@@ -11,10 +13,8 @@ void step(Course& course, bool right, bool space, int count) {
     key[KEY_SPACE] = 0;
 }
 
-}  // namespace
-
 // The walker rising in a jump up the first stairs, shouting.
-static void drawShowcase(BITMAP* frame) {
+void drawShowcase(BITMAP* frame) {
     Course course;
     step(course, false, false, 15);  // the fall onto the wall
     step(course, true, false, 220);  // walk right until the stairs stop the walker
@@ -22,4 +22,11 @@ static void drawShowcase(BITMAP* frame) {
     course.draw(frame);
 }
 
-const Showcase kShowcase = {"ridgewalk", drawShowcase, 260, 230, 240};
+}  // namespace
+
+const Showcase& showcase() {
+    static const Showcase kShowcase = {"ridgewalk", drawShowcase, 260, 230, 240};
+    return kShowcase;
+}
+
+}  // namespace ridgewalk

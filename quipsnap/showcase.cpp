@@ -5,6 +5,7 @@
 #include "lcg_random.h"
 #include "showcase.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr unsigned kShowcaseSeed = 1767225600;
@@ -12,21 +13,26 @@ constexpr int kTicksBeforeTurning = 480;  // the pulse well on its way to green
 constexpr int kFirstTurnedSlot = 6;
 constexpr int kSecondTurnedSlot = 13;
 
-}  // namespace
-
 // A few seconds into a game, two cards turned up.
-static void drawShowcase(BITMAP* frame) {
+void drawShowcase(BITMAP* frame) {
     lcg::srand(kShowcaseSeed);
     backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     text_mode(maskColour());
     newGame();
     pendingTicks = kTicksBeforeTurning;
-    runPass(frame);
+    runLoopPass(frame);
     board->slots[kFirstTurnedSlot]->turnOver();
     board->slots[kSecondTurnedSlot]->turnOver();
     drawFrame(frame);
     shutDown();
 }
 
-const Showcase kShowcase = {"quipsnap", drawShowcase, 0, 120, 220};
+}  // namespace
+
+const Showcase& showcase() {
+    static const Showcase kShowcase = {"quipsnap", drawShowcase, 0, 120, 220};
+    return kShowcase;
+}
+
+}  // namespace quipsnap

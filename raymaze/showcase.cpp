@@ -1,0 +1,24 @@
+#include "lcg_random.h"
+#include "maze.h"
+#include "maze_drawing.h"
+#include "showcase.h"
+
+namespace raymaze {
+namespace {
+
+// The view from the start pose, down the first corridor.
+void drawShowcase(BITMAP* frame) {
+    lcg::srand(1);
+    generateMaze();
+    generateTextures();
+    renderView(frame);
+}
+
+}  // namespace
+
+const Showcase& showcase() {
+    static const Showcase kShowcase = {"raymaze", drawShowcase, 80, 0, 480};
+    return kShowcase;
+}
+
+}  // namespace raymaze
