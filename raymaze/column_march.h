@@ -14,7 +14,7 @@ struct BITMAP;
 constexpr int kViewWidthPx = 640;
 constexpr int kViewHeightPx = 480;
 constexpr int kMarchSteps = 240;  // one per row from the top to the horizon
-constexpr int kMaxMarchLanes = 8;
+constexpr int kMaxMarchLanes = 16;
 
 // The rays of one group, in world units (128 per cell).
 struct ColumnRays {
