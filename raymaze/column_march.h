@@ -16,7 +16,7 @@ struct BITMAP;
 namespace raymaze {
 
 constexpr int kMarchSteps = kFrameHeightPx / 2;  // one per row from the top to the horizon
-constexpr int kMaxMarchLanes = 8;
+constexpr int kMaxMarchLanes = 16;
 
 // The rays of one group, in world units (128 per cell).
 struct ColumnRays {

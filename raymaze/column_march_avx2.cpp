@@ -1,8 +1,10 @@
-// The column march on AVX2: eight columns at a time, with the processor's own
-// gathers. Built with -mavx2 and run only where the processor has it.
+// The column march on AVX2: sixteen columns at a time, as two registers of
+// eight, with the processor's own gathers. Built with -mavx2 and run only
+// where the processor has it.
 
 #include <immintrin.h>
 
+#include "column_march_lane_pairs.h"
 #include "column_march_lanes.h"
 
 namespace raymaze {
@@ -53,12 +55,14 @@ struct Avx2Lanes {
     static Ints floorToInt(Floats x) { return _mm256_cvttps_epi32(_mm256_floor_ps(x)); }
 };
 
+using Avx2SixteenLanes = LanePairs<Avx2Lanes>;
+
 void marchAvx2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
-    marchColumnGroup<Avx2Lanes>(rays, target, ends);
+    marchColumnGroup<Avx2SixteenLanes>(rays, target, ends);
 }
 
 }  // namespace
 
-const ColumnMarcher kAvx2Marcher{Avx2Lanes::kCount, marchAvx2};
+const ColumnMarcher kAvx2Marcher{Avx2SixteenLanes::kCount, marchAvx2};
 
 }  // namespace raymaze

@@ -1,15 +1,17 @@
 #pragma once
 // Two vectors of an instruction set's lanes side by side, used as one twice
 // as wide: every operation is the narrow one on each half, so each half gives
-// the narrow table's bits. The march then covers twice the columns per group,
-// which halves the passes down the frame: each pass writes a wider piece of
-// every row, so fewer of the frame's cache lines are fetched again by the
-// next group, and the per-step work that does not depend on the lanes (the
-// depth, the shading factor, the row addresses, the loop) is shared.
+// the narrow table's bits. A narrow march is slow for want of work at each
+// step: one long chain (floor, cell index, gather, compare) with little
+// beside it to overlap, and a pass down all 480 rows of the frame for every
+// few columns. Side by side, the halves' chains run independently of each
+// other, and the step's shared work (depth, shading factor, row addresses,
+// the loop) and the passes down the frame are paid once for more columns.
 // Included only by the instruction sets' files, like column_march_lanes.h.
 
 #include <cstdint>
 
+namespace raymaze {
 namespace {
 
 template <class Half>
@@ -76,3 +78,5 @@ struct LanePairs {
 };
 
 }  // namespace
+
+}  // namespace raymaze

@@ -1,7 +1,7 @@
 // The column march with no instructions of one processor: GCC and Clang
 // vector types, which the compiler lowers to whatever vector unit the target
-// has (NEON on arm64, SSE2 on x86-64), eight columns at a time as two
-// vectors of four (one vector of eight runs out of SSE2's registers). Every
+// has (NEON on arm64, SSE2 on x86-64), sixteen columns at a time as four
+// vectors of four (one long vector runs out of SSE2's registers). Every
 // operation is the scalar one applied lane by lane, so each gives the scalar
 // bits by construction; the notes below say where that needs care.
 
@@ -12,6 +12,7 @@
 #include "column_march_lane_pairs.h"
 #include "column_march_lanes.h"
 
+namespace raymaze {
 namespace {
 
 struct PortableLanes {
@@ -107,12 +108,14 @@ struct PortableLanes {
     }
 };
 
-using PortablePairLanes = LanePairs<PortableLanes>;
+using PortableSixteenLanes = LanePairs<LanePairs<PortableLanes>>;
 
 void marchPortable(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
-    marchColumnGroup<PortablePairLanes>(rays, target, ends);
+    marchColumnGroup<PortableSixteenLanes>(rays, target, ends);
 }
 
 }  // namespace
 
-const ColumnMarcher kPortableMarcher{PortablePairLanes::kCount, marchPortable};
+const ColumnMarcher kPortableMarcher{PortableSixteenLanes::kCount, marchPortable};
+
+}  // namespace raymaze

@@ -1,5 +1,5 @@
-// The column march on SSE2, which every x86-64 processor has: eight columns at
-// a time, as two registers of four.
+// The column march on SSE2, which every x86-64 processor has: sixteen columns
+// at a time, as four registers of four.
 
 #include <emmintrin.h>
 
@@ -67,14 +67,14 @@ struct Sse2Lanes {
     }
 };
 
-using Sse2PairLanes = LanePairs<Sse2Lanes>;
+using Sse2SixteenLanes = LanePairs<LanePairs<Sse2Lanes>>;
 
 void marchSse2(const ColumnRays& rays, ColumnTarget target, MarchEnds& ends) {
-    marchColumnGroup<Sse2PairLanes>(rays, target, ends);
+    marchColumnGroup<Sse2SixteenLanes>(rays, target, ends);
 }
 
 }  // namespace
 
-const ColumnMarcher kBaselineMarcher{Sse2PairLanes::kCount, marchSse2};
+const ColumnMarcher kBaselineMarcher{Sse2SixteenLanes::kCount, marchSse2};
 
 }  // namespace raymaze
