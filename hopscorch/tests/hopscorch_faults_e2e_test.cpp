@@ -8,6 +8,7 @@
 #include "desktop_faults.h"
 #include "hopscorch_screen.h"
 
+namespace hopscorch {
 namespace {
 
 constexpr const char* kTitle = "Hopscorch";
@@ -36,3 +37,4 @@ TEST(HopscorchFaults, InPlayWithSpaceHeld) {
 }
 
 }  // namespace
+}  // namespace hopscorch

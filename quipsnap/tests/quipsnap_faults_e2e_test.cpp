@@ -11,6 +11,7 @@
 
 #include "desktop_faults.h"
 
+namespace quipsnap {
 namespace {
 
 constexpr const char* kTitle = "Quipsnap";
@@ -76,3 +77,4 @@ TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
 }
 
 }  // namespace
+}  // namespace quipsnap

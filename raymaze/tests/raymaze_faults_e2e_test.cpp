@@ -7,6 +7,7 @@
 
 #include "desktop_faults.h"
 
+namespace raymaze {
 namespace {
 
 constexpr const char* kTitle = "Raymaze";
@@ -28,3 +29,4 @@ TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
 }
 
 }  // namespace
+}  // namespace raymaze

@@ -7,6 +7,7 @@
 
 #include "desktop_faults.h"
 
+namespace ridgewalk {
 namespace {
 
 constexpr const char* kTitle = "Ridgewalk";
@@ -47,3 +48,4 @@ TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
 }
 
 }  // namespace
+}  // namespace ridgewalk
