@@ -1,11 +1,9 @@
 #include "desktop_faults.h"
 
-#include <dirent.h>
 #include <signal.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -49,25 +47,16 @@ double secondsSince(Clock::time_point start) {
 std::vector<pid_t> processesOn(const std::string& display) {
     const std::string entry = "DISPLAY=" + display;
     std::vector<pid_t> found;
-    DIR* proc = opendir("/proc");
-    if (proc == nullptr) return found;
-    while (dirent* item = readdir(proc)) {
-        char* end = nullptr;
-        long pid = std::strtol(item->d_name, &end, 10);
-        if (*end != '\0' || pid <= 0) continue;
-        const std::string dir = std::string("/proc/") + item->d_name;
-        std::string stat;
-        std::getline(std::ifstream(dir + "/stat"), stat);
-        if (stat.empty() || stat.substr(stat.rfind(')') + 2, 1) == "Z") continue;  // gone, or a zombie
-        std::ifstream environ(dir + "/environ", std::ios::binary);
+    for (pid_t pid : allPids()) {
+        if (!isAlive(pid)) continue;
+        std::ifstream environ("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
         std::string variable;
         while (std::getline(environ, variable, '\0'))
             if (variable == entry) {
-                found.push_back(static_cast<pid_t>(pid));
+                found.push_back(pid);
                 break;
             }
     }
-    closedir(proc);
     return found;
 }
 

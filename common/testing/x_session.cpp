@@ -61,27 +61,6 @@ std::vector<std::string> commandLineOf(pid_t pid) {
     return args;
 }
 
-std::vector<pid_t> allPids() {
-    std::vector<pid_t> pids;
-    DIR* proc = opendir("/proc");
-    if (proc == nullptr) return pids;
-    while (dirent* entry = readdir(proc)) {
-        char* end = nullptr;
-        long pid = std::strtol(entry->d_name, &end, 10);
-        if (*end == '\0' && pid > 0) pids.push_back(static_cast<pid_t>(pid));
-    }
-    closedir(proc);
-    return pids;
-}
-
-bool isAlive(pid_t pid) {
-    // A zombie still answers kill(0); its state letter tells.
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    return line.substr(line.rfind(')') + 2, 1) != "Z";
-}
-
 std::string windowName(Display* display, Window window) {
     char* name = nullptr;
     std::string result;
@@ -145,6 +124,27 @@ void startLikeADesktop() {
 }
 
 }  // namespace
+
+std::vector<pid_t> allPids() {
+    std::vector<pid_t> pids;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) return pids;
+    while (dirent* entry = readdir(proc)) {
+        char* end = nullptr;
+        long pid = std::strtol(entry->d_name, &end, 10);
+        if (*end == '\0' && pid > 0) pids.push_back(static_cast<pid_t>(pid));
+    }
+    closedir(proc);
+    return pids;
+}
+
+bool isAlive(pid_t pid) {
+    // A zombie still answers kill(0); its state letter tells.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    return line.substr(line.rfind(')') + 2, 1) != "Z";
+}
 
 void sleepSeconds(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -128,4 +128,8 @@ Image waitForScreen(Display* display, Window window, const std::function<bool(co
 
 void sleepSeconds(double seconds);
 
+// Every process id in /proc, and whether a process is still running (not a zombie).
+std::vector<pid_t> allPids();
+bool isAlive(pid_t pid);
+
 }  // namespace e2e
