@@ -1,7 +1,5 @@
 #include "startup.h"
 
-#include "frame.h"
-
 #include <allegro.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "desktop_exit.h"
+#include "frame.h"
 
 namespace {
 
