@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct WindowClass {
     std::string className;
     bool operator==(const WindowClass& other) const = default;
 };
+inline void PrintTo(const WindowClass& windowClass, std::ostream* out) {
+    *out << '"' << windowClass.name << "\", \"" << windowClass.className << '"';
+}
 WindowClass readWindowClass(Display* display, Window window);
 
 // _NET_WM_PID, when it is set.
