@@ -61,6 +61,8 @@ void markOpenWindow() {
 void identifyGameWindow() {
     const WindowIdentity& identity = gameWindowIdentity();
     xwin_set_window_name(identity.name, identity.title);
+    // No icon pixmap in WM_HINTS at all: a window manager that reads only
+    // those would otherwise show Allegro's; the game's own is _NET_WM_ICON.
     allegro_icon = nullptr;
     whenWindowOpens(markOpenWindow);
 }
