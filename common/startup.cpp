@@ -17,6 +17,8 @@ std::atomic<bool> closeButtonPressed{false};
 
 void onCloseButton() { closeButtonPressed = true; }
 
+void (*windowOpenedStep)() = nullptr;
+
 // allegro_init leaves no reason when there is no X server to talk to.
 std::string failureReason() {
     if (allegro_error[0] != '\0') return allegro_error;
@@ -34,7 +36,11 @@ void requireStartupStep(bool succeeded, const char* game, const char* step) {
     std::exit(kStartupFailureExitStatus);
 }
 
+void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
+
 void watchCloseButton(const char* title) {
+    // Before the title, by which the desktop and the tests find the window.
+    if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
     set_close_button_callback(onCloseButton);
     installDesktopExits(title);

@@ -15,6 +15,10 @@ void requireStartupStep(bool succeeded, const char* game, const char* step);
 // Call after the graphics mode is set.
 void watchCloseButton(const char* title);
 
+// A step to run as soon as the window is open, before its title is set: a
+// program marks its window for the desktop with it (window_identity.h).
+void whenWindowOpens(void (*step)());
+
 // Opens the game's 32-bit window of the given size, titled with the game's
 // name and watching its close button and the desktop as watchCloseButton
 // does; a mode that cannot be set ends the program.

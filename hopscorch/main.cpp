@@ -8,6 +8,7 @@
 #include "jumper.h"
 #include "jumper_drawing.h"
 #include "startup.h"
+#include "window_identity.h"
 
 namespace hopscorch {
 namespace {
@@ -39,6 +40,7 @@ void waitForQuit() {
 
 int main() {
     using namespace hopscorch;
+    identifyGameWindow();
     startUp();
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");

@@ -1,8 +1,10 @@
 // snapshot OUTPUT_DIR: draws every game's showcase frame off screen and writes
-// GAME.png (the whole frame) and GAME-SIZE.png icons into OUTPUT_DIR.
+// into OUTPUT_DIR GAME.png (the whole frame), GAME-SIZE.png icons and
+// GAME_window_identity.cpp, the program's window identity with the same icons.
 
 #include <allegro.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,20 +16,64 @@
 
 namespace {
 
-constexpr int kIconSizesPx[] = {48, 128};
+// The installed sizes, from the build's one list.
+constexpr int kIconSizesPx[] = {ICON_SIZES_PX};
+constexpr unsigned kOpaqueAlpha = 0xff000000u;
+
+// The icon at sizePx: the showcase's square of the frame, scaled.
+BITMAP* makeIcon(BITMAP* frame, const Showcase& showcase, int sizePx) {
+    BITMAP* icon = create_bitmap(sizePx, sizePx);
+    stretch_blit(frame, icon, showcase.iconLeft, showcase.iconTop, showcase.iconSizePx, showcase.iconSizePx, 0, 0,
+                 sizePx, sizePx);
+    return icon;
+}
+
+// Each game's window is titled with its name, capitalised.
+std::string windowTitle(std::string name) {
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// The icons as _NET_WM_ICON holds them (window_identity.h), one size a line.
+bool writeWindowIdentity(BITMAP* frame, const Showcase& showcase, const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) return false;
+    std::fprintf(file,
+                 "// Written by the snapshot tool: %s's window identity, its icons drawn from its showcase.\n"
+                 "#include \"window_identity.h\"\n\nnamespace {\nconst unsigned long kIcon[] = {\n",
+                 showcase.game);
+    for (int size : kIconSizesPx) {
+        BITMAP* icon = makeIcon(frame, showcase, size);
+        std::fprintf(file, "%d, %d,", size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                int pixel = getpixel(icon, x, y);
+                unsigned argb = kOpaqueAlpha | static_cast<unsigned>(getr(pixel)) << 16 |
+                                static_cast<unsigned>(getg(pixel)) << 8 | static_cast<unsigned>(getb(pixel));
+                std::fprintf(file, " 0x%08x,", argb);
+            }
+        std::fprintf(file, "\n");
+        destroy_bitmap(icon);
+    }
+    std::fprintf(file,
+                 "};\n}  // namespace\n\nconst WindowIdentity& gameWindowIdentity() {\n"
+                 "    static const WindowIdentity kIdentity = {\"%s\", \"%s\", kIcon, sizeof kIcon / sizeof kIcon[0]};\n"
+                 "    return kIdentity;\n}\n",
+                 showcase.game, windowTitle(showcase.game).c_str());
+    return std::fclose(file) == 0;
+}
 
 bool writeShowcase(const Showcase& showcase, const std::string& directory) {
     BITMAP* frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     showcase.draw(frame);
-    bool written = savePng(frame, directory + "/" + showcase.game + ".png");
+    const std::string prefix = directory + "/" + showcase.game;
+    bool written = savePng(frame, prefix + ".png");
     for (int size : kIconSizesPx) {
-        BITMAP* icon = create_bitmap(size, size);
-        stretch_blit(frame, icon, showcase.iconLeft, showcase.iconTop, showcase.iconSizePx,
-                     showcase.iconSizePx, 0, 0, size, size);
-        written = savePng(icon, directory + "/" + showcase.game + "-" + std::to_string(size) + ".png") &&
-                  written;
+        BITMAP* icon = makeIcon(frame, showcase, size);
+        written = savePng(icon, prefix + "-" + std::to_string(size) + ".png") && written;
         destroy_bitmap(icon);
     }
+    written = writeWindowIdentity(frame, showcase, prefix + "_window_identity.cpp") && written;
     destroy_bitmap(frame);
     return written;
 }

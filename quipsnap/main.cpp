@@ -8,8 +8,10 @@
 
 #include "card_game.h"
 #include "card_game_startup.h"
+#include "window_identity.h"
 
 int main() {
+    identifyGameWindow();
     quipsnap::startUp();
     quipsnap::runGame();
     return 0;

@@ -11,6 +11,7 @@
 #include "maze_drawing.h"
 #include "pass_clock.h"
 #include "startup.h"
+#include "window_identity.h"
 #include "walker.h"
 
 namespace raymaze {
@@ -30,6 +31,7 @@ void startUp() {
 
 int main() {
     using namespace raymaze;
+    identifyGameWindow();
     startUp();
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");

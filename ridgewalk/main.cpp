@@ -7,6 +7,7 @@
 #include "course.h"
 #include "frame.h"
 #include "startup.h"
+#include "window_identity.h"
 #include "walk_loop.h"
 
 namespace ridgewalk {
@@ -28,6 +29,7 @@ void startUp() {
 
 int main() {
     using namespace ridgewalk;
+    identifyGameWindow();
     startUp();
     BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");

@@ -7,13 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "game_list.h"
 #include "x_session.h"
 
 namespace {
@@ -23,20 +23,6 @@ namespace fs = std::filesystem;
 // A start-up box, such as quipsnap's two on a machine without sound, comes
 // within this time of the window; a box that fails the start ends the game.
 constexpr double kStartupBoxSeconds = 3.0;
-
-// The games of CMake's GAMES list.
-std::vector<std::string> games() {
-    std::istringstream names(GAMES);
-    std::vector<std::string> list;
-    for (std::string name; names >> name;) list.push_back(name);
-    return list;
-}
-
-// Each game titles its window with its name, capitalised.
-std::string windowTitle(std::string name) {
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
 
 class Installed : public ::testing::Test {
 protected:
@@ -72,6 +58,20 @@ TEST_F(Installed, EveryGameHasItsProgramMenuEntryIconsManualPageAndMetainfo) {
         for (const char* size : {"48x48", "128x128"})
             EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor" / size / "apps" / (name + ".png")))
                 << name << " " << size;
+    }
+}
+
+// Docks and task switchers match a running game's window to its menu entry
+// by the window's class.
+TEST_F(Installed, EveryMenuEntryNamesItsGamesWindowClass) {
+    ASSERT_EQ(installStatus, 0);
+    for (const std::string& name : games()) {
+        std::ifstream entry(gamesDir.parent_path() / "share/applications" / (name + ".desktop"));
+        ASSERT_TRUE(entry) << name;
+        std::vector<std::string> classLines;
+        for (std::string line; std::getline(entry, line);)
+            if (line.rfind("StartupWMClass=", 0) == 0) classLines.push_back(line);
+        EXPECT_EQ(classLines, std::vector<std::string>{"StartupWMClass=" + windowTitle(name)}) << name;
     }
 }
 
