@@ -6,6 +6,13 @@
 // server of its own, so that a test brings all four runs to one state, then
 // deals each run its fault, one straight after the other, and checks how
 // each ended.
+//
+// The time faults a desktop deals a running game: its wall clock steps back
+// or forwards (a network correction, a resume from suspend), or the process
+// is stopped for a while and continued (Ctrl+Z, then fg). A TimeFaultGroup
+// starts the game once per time fault, each in an X server of its own, and
+// checks that each game goes on as it did before its fault and still quits
+// on Escape.
 
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
@@ -14,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_wall_clock.h"
 #include "x_session.h"
 
 namespace e2e {
@@ -59,6 +67,47 @@ public:
 
 private:
     std::vector<FaultRun> runs_;
+};
+
+enum class TimeFault { ClockBackAMinute, ClockBackADay, ClockForwardHalfAnHour, ClockForwardEightHours, StoppedFiveSeconds };
+
+struct TimeFaultRun {
+    TimeFault fault;
+    std::unique_ptr<FakeWallClock> wallClock;
+    std::unique_ptr<XServer> server;
+    std::unique_ptr<GameProcess> game;
+    Window window = 0;  // the test sets it once the game's window is up
+
+    Display* display() const { return server->connection(); }
+};
+
+// Waits for the run's window, focuses it, and waits until the game has drawn
+// into it; sets run.window.
+void showFirstFrame(TimeFaultRun& run, const std::string& title);
+
+// How long a game is watched before and after its fault, and how often its
+// frames are compared: a game in play changes its frame within that time.
+constexpr double kWatchSeconds = 2.0;
+constexpr double kFrameCompareSeconds = 0.4;
+constexpr double kStopSeconds = 5.0;
+
+class TimeFaultGroup {
+public:
+    TimeFaultGroup(const std::string& program, const GameProcess::Options& options = {});
+
+    std::vector<TimeFaultRun>::iterator begin() { return runs_.begin(); }
+    std::vector<TimeFaultRun>::iterator end() { return runs_.end(); }
+
+    // Expects every run's frames to keep changing for kWatchSeconds (so that
+    // a frozen game is not blamed on its fault), deals every run its fault,
+    // the stop lasting kStopSeconds and the clock steps made as the stopped
+    // run continues, and expects each game's frames to keep changing over the
+    // next kWatchSeconds and Escape then to end it with status 0. Prints one
+    // line per run: the game, the fault and how it went.
+    void expectEachGameToKeepRunning(const std::string& game);
+
+private:
+    std::vector<TimeFaultRun> runs_;
 };
 
 }  // namespace e2e

@@ -1,6 +1,8 @@
 // How the real hopscorch program ends when the desktop takes it away: its X
 // server killed, SIGINT, SIGTERM or SIGHUP, on its title screen and in play
-// with Space held. Hopscorch shows no message box once its window is open.
+// with Space held; and how it goes on when its wall clock steps or it is
+// stopped and continued. Hopscorch shows no message box once its window is
+// open.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -34,6 +36,16 @@ TEST(HopscorchFaults, InPlayWithSpaceHeld) {
     }
     e2e::sleepSeconds(0.2);
     group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(HopscorchFaults, TimeFaultsInPlayWithSpaceHeld) {
+    e2e::TimeFaultGroup group(GAME_PROGRAM);
+    for (e2e::TimeFaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(hopscorch_screen::startFromTitle(run.display(), run.window));
+        e2e::keyDown(run.display(), XK_space);
+    }
+    group.expectEachGameToKeepRunning(kTitle);
 }
 
 }  // namespace
