@@ -146,21 +146,29 @@ void waitForFirstFrame(GameProcess& game, Display* display, const std::string& t
     ASSERT_TRUE(drawn(waitForScreen(display, window, drawn, kFaultGroupStartSeconds))) << title;
 }
 
-// Watches every run for kWatchSeconds, comparing its frame every
-// kFrameCompareSeconds with the one before; gives for each run the seconds
-// into the watch at which its frame had not changed (none for a game that
-// kept running).
-std::vector<std::vector<double>> momentsStoodStill(std::vector<TimeFaultRun>& runs) {
-    std::vector<Image> last;
-    for (TimeFaultRun& run : runs) last.push_back(screenshot(run.display(), run.window));
+int roundedRatio(double seconds, double unitSeconds) { return static_cast<int>(seconds / unitSeconds + 0.5); }
+
+// Watches every run for the given time, a shot every kShotSeconds shown to
+// the player, and compares its frame every kFrameCompareSeconds with the
+// one before; gives for each run the seconds into the watch at which its
+// frame had not changed (none for a game that kept running).
+std::vector<std::vector<double>> momentsStoodStill(std::vector<TimeFaultRun>& runs, double seconds,
+                                                   const Player& play) {
+    std::vector<Image> compared;
+    for (TimeFaultRun& run : runs) compared.push_back(screenshot(run.display(), run.window));
     std::vector<std::vector<double>> stood(runs.size());
-    const int comparisons = static_cast<int>(kWatchSeconds / kFrameCompareSeconds + 0.5);
-    for (int comparison = 1; comparison <= comparisons; ++comparison) {
-        sleepSeconds(kFrameCompareSeconds);
+    const int shotsPerComparison = roundedRatio(kFrameCompareSeconds, kShotSeconds);
+    const int shots = roundedRatio(seconds, kShotSeconds);
+    for (int shotNumber = 1; shotNumber <= shots; ++shotNumber) {
+        sleepSeconds(kShotSeconds);
+        const bool comparing = shotNumber % shotsPerComparison == 0;
+        if (!play && !comparing) continue;
         for (size_t i = 0; i < runs.size(); ++i) {
             Image shot = screenshot(runs[i].display(), runs[i].window);
-            if (shot.pixels == last[i].pixels) stood[i].push_back(comparison * kFrameCompareSeconds);
-            last[i] = std::move(shot);
+            if (play) play(runs[i].display(), shot);
+            if (!comparing) continue;
+            if (shot.pixels == compared[i].pixels) stood[i].push_back(shotNumber * kShotSeconds);
+            compared[i] = std::move(shot);
         }
     }
     return stood;
@@ -248,22 +256,24 @@ TimeFaultGroup::TimeFaultGroup(const std::string& program, const GameProcess::Op
     }
 }
 
-void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game) {
-    const std::vector<std::vector<double>> before = momentsStoodStill(runs_);
+void TimeFaultGroup::play(double seconds, const Player& play) { momentsStoodStill(runs_, seconds, play); }
+
+void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const Player& play) {
+    const std::vector<std::vector<double>> before = momentsStoodStill(runs_, kWatchSeconds, play);
     for (size_t i = 0; i < runs_.size(); ++i)
         ASSERT_TRUE(before[i].empty()) << game << " stood still before its fault (" << nameOf(runs_[i].fault)
                                        << ") at s" << listed(before[i]);
 
     for (TimeFaultRun& run : runs_)
         if (run.fault == TimeFault::StoppedFiveSeconds) kill(run.game->pid(), SIGSTOP);
-    sleepSeconds(kStopSeconds);
+    momentsStoodStill(runs_, kStopSeconds, play);
     for (TimeFaultRun& run : runs_) {
         if (run.fault == TimeFault::StoppedFiveSeconds)
             kill(run.game->pid(), SIGCONT);
         else
             run.wallClock->setOffset(wallClockOffsetOf(run.fault));
     }
-    const std::vector<std::vector<double>> after = momentsStoodStill(runs_);
+    const std::vector<std::vector<double>> after = momentsStoodStill(runs_, kWatchSeconds, play);
 
     for (TimeFaultRun& run : runs_) keyDown(run.display(), XK_Escape);
     for (size_t i = 0; i < runs_.size(); ++i) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,9 +88,15 @@ void showFirstFrame(TimeFaultRun& run, const std::string& title);
 
 // How long a game is watched before and after its fault, and how often its
 // frames are compared: a game in play changes its frame within that time.
+// Between comparisons a player may look at each shot and press keys.
 constexpr double kWatchSeconds = 2.0;
 constexpr double kFrameCompareSeconds = 0.4;
+constexpr double kShotSeconds = 0.1;
 constexpr double kStopSeconds = 5.0;
+
+// Plays a game that needs a player to stay in play: sees a shot of its
+// window and presses or releases keys on its display.
+using Player = std::function<void(Display* display, const Image& shot)>;
 
 class TimeFaultGroup {
 public:
@@ -98,13 +105,17 @@ public:
     std::vector<TimeFaultRun>::iterator begin() { return runs_.begin(); }
     std::vector<TimeFaultRun>::iterator end() { return runs_.end(); }
 
+    // Lets the player play every run for a while.
+    void play(double seconds, const Player& play);
+
     // Expects every run's frames to keep changing for kWatchSeconds (so that
     // a frozen game is not blamed on its fault), deals every run its fault,
     // the stop lasting kStopSeconds and the clock steps made as the stopped
     // run continues, and expects each game's frames to keep changing over the
     // next kWatchSeconds and Escape then to end it with status 0. Prints one
-    // line per run: the game, the fault and how it went.
-    void expectEachGameToKeepRunning(const std::string& game);
+    // line per run: the game, the fault and how it went. The player, if
+    // any, plays every run all along, the stopped one included.
+    void expectEachGameToKeepRunning(const std::string& game, const Player& play = {});
 
 private:
     std::vector<TimeFaultRun> runs_;

@@ -26,7 +26,8 @@ FakeWallClock::FakeWallClock() {
 FakeWallClock::~FakeWallClock() { std::remove(path_.c_str()); }
 
 std::vector<std::string> FakeWallClock::environment() const {
-    return {std::string("LD_PRELOAD=") + kLibFaketime, "FAKETIME_TIMESTAMP_FILE=" + path_, "FAKETIME_NO_CACHE=1"};
+    return {std::string("LD_PRELOAD=") + kLibFaketime, "FAKETIME_TIMESTAMP_FILE=" + path_, "FAKETIME_NO_CACHE=1",
+            "FAKETIME_DONT_FAKE_MONOTONIC=1"};
 }
 
 void FakeWallClock::setOffset(const std::string& offset) {

@@ -1,10 +1,10 @@
 #pragma once
 // A wall clock that a test moves while the game runs: libfaketime preloaded
 // into the game, following an offset in a file of its own that it reads
-// again at every clock call. libfaketime moves the monotonic clock with the
-// wall clock: harsher than a network correction or a resume from suspend,
-// which leave the kernel's monotonic clock alone, and the step that froze
-// Allegro's timer thread.
+// again at every clock call. Only the wall clock moves, as a network
+// correction or a resume from suspend moves it; the monotonic clock goes on
+// as the kernel keeps it. (libfaketime's default moves the monotonic clock
+// too, which no real step does, and which stops Allegro's timer thread.)
 
 #include <string>
 #include <vector>
