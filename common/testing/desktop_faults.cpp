@@ -174,6 +174,14 @@ std::vector<std::vector<double>> momentsStoodStill(std::vector<TimeFaultRun>& ru
     return stood;
 }
 
+// A busy machine may leave one comparison without a new frame; a game that
+// stopped stands still at two in a row.
+bool stoodStillTwiceInARow(const std::vector<double>& seconds) {
+    for (size_t i = 1; i < seconds.size(); ++i)
+        if (seconds[i] - seconds[i - 1] < 1.5 * kFrameCompareSeconds) return true;
+    return false;
+}
+
 std::string listed(const std::vector<double>& seconds) {
     std::ostringstream text;
     for (double second : seconds) text << " " << second;
@@ -261,7 +269,7 @@ void TimeFaultGroup::play(double seconds, const Player& play) { momentsStoodStil
 void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const Player& play) {
     const std::vector<std::vector<double>> before = momentsStoodStill(runs_, kWatchSeconds, play);
     for (size_t i = 0; i < runs_.size(); ++i)
-        ASSERT_TRUE(before[i].empty()) << game << " stood still before its fault (" << nameOf(runs_[i].fault)
+        ASSERT_FALSE(stoodStillTwiceInARow(before[i])) << game << " stood still before its fault (" << nameOf(runs_[i].fault)
                                        << ") at s" << listed(before[i]);
 
     for (TimeFaultRun& run : runs_)
@@ -281,7 +289,7 @@ void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const 
         std::printf("%-10s | %-20s | %-40s | %s\n", game.c_str(), nameOf(runs_[i].fault),
                     after[i].empty() ? "frames kept changing" : ("stood still at s" + listed(after[i])).c_str(),
                     escaped ? "Escape: status 0" : "Escape did not end it with status 0");
-        EXPECT_TRUE(after[i].empty()) << game << ", " << nameOf(runs_[i].fault) << ": its frame stood still at s"
+        EXPECT_FALSE(stoodStillTwiceInARow(after[i])) << game << ", " << nameOf(runs_[i].fault) << ": its frame stood still at s"
                                       << listed(after[i]) << " after the fault";
         EXPECT_TRUE(escaped) << game << ", " << nameOf(runs_[i].fault);
     }

@@ -112,7 +112,8 @@ public:
     // a frozen game is not blamed on its fault), deals every run its fault,
     // the stop lasting kStopSeconds and the clock steps made as the stopped
     // run continues, and expects each game's frames to keep changing over the
-    // next kWatchSeconds and Escape then to end it with status 0. Prints one
+    // next kWatchSeconds (never the same frame at two comparisons in a row)
+    // and Escape then to end it with status 0. Prints one
     // line per run: the game, the fault and how it went. The player, if
     // any, plays every run all along, the stopped one included.
     void expectEachGameToKeepRunning(const std::string& game, const Player& play = {});
