@@ -135,17 +135,6 @@ struct Ending {
     return ::testing::AssertionSuccess() << nameOf(run.fault) << ": ended in " << ending.seconds << " s";
 }
 
-void waitForFirstFrame(GameProcess& game, Display* display, const std::string& title, Window& window) {
-    window = game.waitForWindow(title, kFaultGroupStartSeconds);
-    focus(display, window);
-    auto drawn = [](const Image& image) {
-        for (std::uint32_t pixel : image.pixels)
-            if (pixel != 0) return true;
-        return false;
-    };
-    ASSERT_TRUE(drawn(waitForScreen(display, window, drawn, kFaultGroupStartSeconds))) << title;
-}
-
 int roundedRatio(double seconds, double unitSeconds) { return static_cast<int>(seconds / unitSeconds + 0.5); }
 
 // Watches every run for the given time, a shot every kShotSeconds shown to
@@ -190,17 +179,21 @@ std::string listed(const std::vector<double>& seconds) {
 
 }  // namespace
 
-void showFirstFrame(FaultRun& run, const std::string& title) {
-    waitForFirstFrame(*run.game, run.display(), title, run.window);
-}
-
-void showFirstFrame(TimeFaultRun& run, const std::string& title) {
-    waitForFirstFrame(*run.game, run.display(), title, run.window);
+void showFirstFrame(GameRun& run, const std::string& title) {
+    run.window = run.game->waitForWindow(title, kFaultGroupStartSeconds);
+    focus(run.display(), run.window);
+    auto drawn = [](const Image& image) {
+        for (std::uint32_t pixel : image.pixels)
+            if (pixel != 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(drawn(waitForScreen(run.display(), run.window, drawn, kFaultGroupStartSeconds))) << title;
 }
 
 FaultGroup::FaultGroup(const std::string& program, const GameProcess::Options& options) {
     for (Fault fault : kFaults) {
-        FaultRun run{fault, std::make_unique<XServer>(), nullptr};
+        FaultRun run;
+        run.fault = fault;
         run.game = std::make_unique<GameProcess>(program, run.server.get(), options);
         runs_.push_back(std::move(run));
     }
@@ -256,7 +249,8 @@ void FaultGroup::expectEachFaultToEndTheGame(const std::string& game) {
 
 TimeFaultGroup::TimeFaultGroup(const std::string& program, const GameProcess::Options& options) {
     for (TimeFault fault : kTimeFaults) {
-        TimeFaultRun run{fault, std::make_unique<FakeWallClock>(), std::make_unique<XServer>(), nullptr};
+        TimeFaultRun run;
+        run.fault = fault;
         GameProcess::Options withClock = options;
         for (const std::string& entry : run.wallClock->environment()) withClock.extraEnvironment.push_back(entry);
         run.game = std::make_unique<GameProcess>(program, run.server.get(), withClock);

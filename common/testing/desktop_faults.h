@@ -33,18 +33,22 @@ enum class Fault { ServerKilled, Interrupt, Terminate, HangUp };
 // and of every process it started.
 constexpr double kFaultEndSeconds = 1.0;
 
-struct FaultRun {
-    Fault fault;
-    std::unique_ptr<XServer> server;
+// One game in an X server of its own.
+struct GameRun {
+    std::unique_ptr<XServer> server = std::make_unique<XServer>();
     std::unique_ptr<GameProcess> game;
     Window window = 0;  // the test sets it once the game's window is up
 
     Display* display() const { return server->connection(); }
 };
 
+struct FaultRun : GameRun {
+    Fault fault;
+};
+
 // Waits for the run's window, focuses it, and waits until the game has drawn
 // into it (a pixel that is not black); sets run.window.
-void showFirstFrame(FaultRun& run, const std::string& title);
+void showFirstFrame(GameRun& run, const std::string& title);
 
 // Generous: four games start at once, on a machine that may be busy.
 constexpr double kFaultGroupStartSeconds = 30.0;
@@ -72,19 +76,10 @@ private:
 
 enum class TimeFault { ClockBackAMinute, ClockBackADay, ClockForwardHalfAnHour, ClockForwardEightHours, StoppedFiveSeconds };
 
-struct TimeFaultRun {
+struct TimeFaultRun : GameRun {
     TimeFault fault;
-    std::unique_ptr<FakeWallClock> wallClock;
-    std::unique_ptr<XServer> server;
-    std::unique_ptr<GameProcess> game;
-    Window window = 0;  // the test sets it once the game's window is up
-
-    Display* display() const { return server->connection(); }
+    std::unique_ptr<FakeWallClock> wallClock = std::make_unique<FakeWallClock>();
 };
-
-// Waits for the run's window, focuses it, and waits until the game has drawn
-// into it; sets run.window.
-void showFirstFrame(TimeFaultRun& run, const std::string& title);
 
 // How long a game is watched before and after its fault, and how often its
 // frames are compared: a game in play changes its frame within that time.
