@@ -7,6 +7,7 @@
 #include "card_board_drawing.h"
 #include "slogan_deck.h"
 #include "startup.h"
+#include "tick_source.h"
 
 namespace quipsnap {
 
@@ -49,6 +50,7 @@ void runGame() {
 }
 
 void shutDown() {
+    stopTickSource();
     destroy_bitmap(backBuffer);
     backBuffer = nullptr;
     destroy_bitmap(textLayer);

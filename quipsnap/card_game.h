@@ -1,6 +1,6 @@
 #pragma once
-// Quipsnap's frame around the rules: the logic tick count that the timer
-// feeds, the set-up of a game, one pass of the main loop, the loop itself and
+// Quipsnap's frame around the rules: the logic tick count that the tick
+// source feeds by the monotonic clock (tick_source.h), the set-up of a game, one pass of the main loop, the loop itself and
 // its teardown.
 
 #include "tick_counter.h"
@@ -24,7 +24,7 @@ void runLoopPass(BITMAP* target);
 // Plays one game on the screen until Escape, the close button or an empty
 // board, then shuts down.
 void runGame();
-// Frees the frame's bitmaps and the board.
+// Stops the tick source, then frees the frame's bitmaps and the board.
 void shutDown();
 
 }  // namespace quipsnap

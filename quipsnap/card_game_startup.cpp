@@ -11,6 +11,7 @@
 #include "card_game.h"
 #include "lcg_random.h"
 #include "startup.h"
+#include "tick_source.h"
 
 namespace quipsnap {
 namespace {
@@ -56,7 +57,7 @@ const StartupServices kAllegroServices = {
     install_sound,
     [] { return std::time(nullptr); },
     lcg::srand,
-    install_int_ex,
+    [](int ticksPerSecond) { return startTickSource(ticksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE); },
     create_bitmap,
     [](const char* text) { allegro_message("%s", text); },
     std::exit,
@@ -94,7 +95,7 @@ void startUp(const StartupServices& services) {
     // The low 32 bits of the time, so that deals differ from run to run.
     services.seedGenerator(static_cast<std::uint32_t>(services.currentTime()));
     logicRate = kLogicTicksPerSecond;
-    if (services.startTimer(tickHandler, BPS_TO_TIMER(logicRate)) != 0)
+    if (!services.startTickSource(logicRate))
         reportFailure(services, GraphicsMode::CloseFirst, kTickTimerFailedText, Outcome::EndProgram);
     backBuffer = services.createBitmap(kFrameWidthPx, kFrameHeightPx);
     if (backBuffer == nullptr)

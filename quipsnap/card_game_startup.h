@@ -27,7 +27,7 @@ struct StartupServices {
     int (*installSound)(int digitalDriver, int midiDriver, const char* unused);
     std::time_t (*currentTime)();
     void (*seedGenerator)(std::uint32_t seed);
-    int (*startTimer)(void (*handler)(), long period);
+    bool (*startTickSource)(int ticksPerSecond);  // false, with allegro_error set, on failure
     BITMAP* (*createBitmap)(int width, int height);
     void (*showMessage)(const char* text);
     void (*endProgram)(int status);

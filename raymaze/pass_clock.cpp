@@ -23,7 +23,7 @@ float passSeconds(std::uint32_t previousMs, std::uint32_t nowMs) {
     std::uint32_t elapsedMs = nowMs - previousMs;  // modulo 2^32: a wrap gives the true short length
     float seconds =
         static_cast<float>(elapsedMs / static_cast<double>(kMillisecondsPerSecond));  // in double, then float
-    return std::min(seconds, kLongestPassSeconds);
+    return std::min(seconds, kLongestCatchUpSeconds);
 }
 
 }  // namespace raymaze

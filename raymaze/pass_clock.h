@@ -4,17 +4,16 @@
 
 #include <cstdint>
 
-namespace raymaze {
+#include "catch_up.h"
 
-// The longest pass the walker is moved by: a stall (a window drag, a
-// suspended machine) must not carry it through a wall in one step.
-constexpr float kLongestPassSeconds = 0.25f;
+namespace raymaze {
 
 // A count of milliseconds that wraps at 2^32.
 std::uint32_t readMillisecondClock();
 
 // The seconds between two clock readings, also across a wrap of the count,
-// capped at kLongestPassSeconds.
+// capped at kLongestCatchUpSeconds: a stall must not carry the walker
+// through a wall in one step.
 float passSeconds(std::uint32_t previousMs, std::uint32_t nowMs);
 
 }  // namespace raymaze

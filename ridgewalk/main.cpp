@@ -7,8 +7,9 @@
 #include "course.h"
 #include "frame.h"
 #include "startup.h"
-#include "window_identity.h"
+#include "tick_source.h"
 #include "walk_loop.h"
+#include "window_identity.h"
 
 namespace ridgewalk {
 namespace {
@@ -20,8 +21,8 @@ void startUp() {
     openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kTicksPerSecond)) == 0, kGameName,
-                       "install_int_ex");
+    requireStartupStep(startTickSource(kTicksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE), kGameName,
+                       "startTickSource");
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ int main() {
     bool walkEnded = false;
     while (!quitRequested() && !walkEnded) walkEnded = !runLoopPass(*course, backBuffer, screen);
 
+    stopTickSource();
     delete course;
     destroy_bitmap(backBuffer);
     return 0;

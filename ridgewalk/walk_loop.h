@@ -1,5 +1,6 @@
 #pragma once
-// Ridgewalk's timing: a timer thread counts ticks, 30 a second, and each pass
+// Ridgewalk's timing: the tick source's thread counts ticks, 30 a second, by
+// the monotonic clock (tick_source.h), and each pass
 // of the main loop turns the pending ones into logic steps before it draws.
 
 #include <allegro.h>

@@ -1,6 +1,8 @@
 // How the real hopscorch program ends when the desktop takes it away: its X
 // server killed, SIGINT, SIGTERM or SIGHUP, on its title screen and in play
-// with Space held. Hopscorch shows no message box once its window is open.
+// with Space held; and how it goes on, played so that it stays in play, when
+// its wall clock steps or it is stopped and continued. Hopscorch shows no message
+// box once its window is open.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ namespace hopscorch {
 namespace {
 
 constexpr const char* kTitle = "Hopscorch";
+constexpr double kIntoPlaySeconds = 2.0;
 
 TEST(HopscorchFaults, OnTheTitleScreen) {
     e2e::FaultGroup group(GAME_PROGRAM);
@@ -34,6 +37,14 @@ TEST(HopscorchFaults, InPlayWithSpaceHeld) {
     }
     e2e::sleepSeconds(0.2);
     group.expectEachFaultToEndTheGame(kTitle);
+}
+
+TEST(HopscorchFaults, TimeFaultsInPlay) {
+    e2e::TimeFaultGroup group(GAME_PROGRAM);
+    for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+    // All five start together, each in play before its first block comes.
+    group.play(kIntoPlaySeconds, hopscorch_screen::startAndJumpTheBlock);
+    group.expectEachGameToKeepRunning(kTitle, hopscorch_screen::jumpTheBlock);
 }
 
 }  // namespace

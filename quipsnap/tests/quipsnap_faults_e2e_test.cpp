@@ -1,7 +1,8 @@
 // How the real quipsnap program ends when the desktop takes it away: its X
 // server killed, SIGINT, SIGTERM or SIGHUP, in each of its two start-up boxes
 // (no sound device), and, with a working silent device, on its first frames
-// and with the mouse button held on a card.
+// and with the mouse button held on a card; and, in play, how it goes on
+// when its wall clock steps or it is stopped and continued.
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
@@ -74,6 +75,13 @@ TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
     }
     e2e::sleepSeconds(0.3);
     group.expectEachFaultToEndTheGame(kTitle);
+}
+
+// The background pulses with every sixth tick, no input needed.
+TEST(QuipsnapFaults, TimeFaultsInPlay) {
+    e2e::TimeFaultGroup group(GAME_PROGRAM, kSilentDevice);
+    for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+    group.expectEachGameToKeepRunning(kTitle);
 }
 
 }  // namespace

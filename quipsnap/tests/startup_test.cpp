@@ -62,10 +62,7 @@ const StartupServices kFakeServices = {
     },
     [] { return std::time_t{0x1'2345'6789}; },
     [](std::uint32_t seed) { record("srand " + std::to_string(seed)); },
-    [](void (*handler)(), long period) {
-        std::string name = handler == &tickHandler ? "tickHandler " : "other ";
-        return result("install_int_ex " + name + std::to_string(period));
-    },
+    [](int ticksPerSecond) { return result("startTickSource " + std::to_string(ticksPerSecond)) == 0; },
     // Real bitmaps, so that a game could draw on what start-up made.
     [](int width, int height) -> BITMAP* {
         static int made = 0;
@@ -128,7 +125,7 @@ const std::vector<std::string> kUpToSound = {
     "install_timer", "install_keyboard", "install_mouse", "text_mode " + std::to_string(0xff00ff),
     "reserve_voices 32 -1", "install_sound autodetect"};
 // 0x123456789 seconds: the low 32 bits seed the generator.
-const std::vector<std::string> kAfterSound = {"srand " + std::to_string(0x23456789u), "install_int_ex tickHandler 19886",
+const std::vector<std::string> kAfterSound = {"srand " + std::to_string(0x23456789u), "startTickSource 60",
                                               "create_bitmap 640x480, first", "create_bitmap 640x480, second",
                                               "startUp returned with both layers"};
 
@@ -180,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"install_timer", true, "ERROR:  Failed to install timer.  Terminating program.\n"},
         FailureCase{"install_keyboard", true, "ERROR:  Failed to install keyboard.  Terminating program.\n"},
         FailureCase{"install_mouse", true, "ERROR:  Failed to install mouse.  Terminating program.\n"},
-        FailureCase{"install_int_ex tickHandler 19886", true,
+        FailureCase{"startTickSource 60", true,
                     "ERROR:  Failed to start the logic timer.  Terminating program.\n"},
         FailureCase{"create_bitmap 640x480, first", true,
                     "ERROR:  Failed to create the back buffer.  Terminating program.\n"},

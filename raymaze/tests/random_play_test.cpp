@@ -40,7 +40,7 @@ TEST(WalkerRandomPlay, TheProbeNeverOverlapsAWallCell) {
         clockMs += player() % 1000 == 0 ? player() % kLongestStallMs : player() % (kLongestFrameMs + 1);
         const float seconds = passSeconds(previousMs, clockMs);
         ASSERT_GE(seconds, 0.0f) << "pass " << pass;
-        ASSERT_LE(seconds, kLongestPassSeconds) << "pass " << pass;
+        ASSERT_LE(seconds, kLongestCatchUpSeconds) << "pass " << pass;
         moveWalker(seconds);
         ASSERT_TRUE(probeIsClearOfWalls()) << "pass " << pass << " at (" << walkerPos.x << ", " << walkerPos.y << ")";
     }

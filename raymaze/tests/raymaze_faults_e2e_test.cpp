@@ -1,6 +1,7 @@
 // How the real raymaze program ends when the desktop takes it away: its X
 // server killed, SIGINT, SIGTERM or SIGHUP, on its first frames and while a
-// key is held. Raymaze shows no message box once its window is open.
+// key is held, and how it goes on when its wall clock steps or it is stopped
+// and continued. Raymaze shows no message box once its window is open.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,16 @@ TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
     }
     e2e::sleepSeconds(0.3);
     group.expectEachFaultToEndTheGame(kTitle);
+}
+
+// Turning never meets a wall: the view changes in every pass.
+TEST(RaymazeFaults, TimeFaultsWhileTurningWithLeftHeld) {
+    e2e::TimeFaultGroup group(GAME_PROGRAM);
+    for (e2e::TimeFaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        e2e::keyDown(run.display(), XK_Left);
+    }
+    group.expectEachGameToKeepRunning(kTitle);
 }
 
 }  // namespace

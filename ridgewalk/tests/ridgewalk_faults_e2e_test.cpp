@@ -1,6 +1,7 @@
 // How the real ridgewalk program ends when the desktop takes it away: its X
 // server killed, SIGINT, SIGTERM or SIGHUP, on its first frames, while a key
-// is held, and while its "Win!" or "Lose!" box is open.
+// is held, and while its "Win!" or "Lose!" box is open; and how it goes on
+// when its wall clock steps or it is stopped and continued.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,17 @@ TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
         e2e::keyUp(run.display(), XK_Right);
     }
     group.expectEachFaultToEndTheGame(kTitle);
+}
+
+// Space held jumps again at each landing, in place: the frame never stands
+// still and the walk never ends.
+TEST(RidgewalkFaults, TimeFaultsWhileJumpingWithSpaceHeld) {
+    e2e::TimeFaultGroup group(GAME_PROGRAM);
+    for (e2e::TimeFaultRun& run : group) {
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        e2e::keyDown(run.display(), XK_space);
+    }
+    group.expectEachGameToKeepRunning(kTitle);
 }
 
 }  // namespace
