@@ -19,7 +19,7 @@ void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    openGameWindow(kGameName);
     text_mode(-1);
 }
 

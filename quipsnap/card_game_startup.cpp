@@ -2,15 +2,11 @@
 
 #include <allegro.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "card_board_drawing.h"
-#include "frame.h"
 #include "card_game.h"
-#include "lcg_random.h"
-#include "startup.h"
+#include "frame.h"
 
 namespace quipsnap {
 namespace {
@@ -43,28 +39,7 @@ void reportFailure(const StartupServices& services, GraphicsMode mode, const cha
     if (outcome == Outcome::EndProgram) services.endProgram(kStartupFailureExitStatus);
 }
 
-const StartupServices kAllegroServices = {
-    [] { return allegro_init(); },
-    set_color_depth,
-    set_gfx_mode,
-    watchCloseButton,
-    install_timer,
-    install_keyboard,
-    install_mouse,
-    text_mode,
-    reserve_voices,
-    install_sound,
-    [] { return std::time(nullptr); },
-    lcg::srand,
-    install_int_ex,
-    create_bitmap,
-    [](const char* text) { allegro_message("%s", text); },
-    std::exit,
-};
-
 }  // namespace
-
-const StartupServices& allegroServices() { return kAllegroServices; }
 
 void startUp(const StartupServices& services) {
     if (services.initAllegro() != 0)

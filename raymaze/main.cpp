@@ -22,7 +22,7 @@ constexpr const char* kGameName = "Raymaze";
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    openGameWindow(kGameName);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <allegro.h>
 
 #include "course.h"
-#include "frame.h"
 #include "startup.h"
 #include "walk_loop.h"
 
@@ -16,10 +15,10 @@ constexpr const char* kGameName = "Ridgewalk";
 
 void startUp() {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    openGameWindow(kGameName);
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kTicksPerSecond)) == 0, kGameName,
+    requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kLogicTicksPerSecond)) == 0, kGameName,
                        "install_int_ex");
 }
 
