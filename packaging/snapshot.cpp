@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kIconSizesPx[] = {48, 128};
+constexpr int kIconSizesPx[] = {ICON_SIZES_PX};  // from icon_sizes.txt
 
 bool writeShowcase(const Showcase& showcase, const std::string& directory) {
     BITMAP* frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);

@@ -7,11 +7,11 @@
 #include "card_board_drawing.h"
 #include "card_game.h"
 #include "frame.h"
+#include "game_descriptor.h"
 
 namespace quipsnap {
 namespace {
 
-constexpr const char* kWindowTitle = "Quipsnap";
 constexpr int kReservedDigitalVoices = 32;
 constexpr int kAllegroDefaultVoices = -1;
 
@@ -47,7 +47,7 @@ void startUp(const StartupServices& services) {
     services.setColourDepth(kColourDepthBits);
     if (services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx, kFrameHeightPx, 0, 0) < 0)
         reportFailure(services, GraphicsMode::CloseFirst, kVideoFailedText, Outcome::EndProgram);
-    services.watchCloseButton(kWindowTitle);
+    services.watchCloseButton(kGameTitle);
     if (services.installTimer() != 0)
         reportFailure(services, GraphicsMode::CloseFirst, kTimerFailedText, Outcome::EndProgram);
     if (services.installKeyboard() != 0)

@@ -5,20 +5,19 @@
 #include <allegro.h>
 
 #include "course.h"
+#include "game_descriptor.h"
 #include "startup.h"
 #include "walk_loop.h"
 
 namespace ridgewalk {
 namespace {
 
-constexpr const char* kGameName = "Ridgewalk";
-
 void startUp() {
-    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    openGameWindow(kGameName);
-    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kLogicTicksPerSecond)) == 0, kGameName,
+    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
+    openGameWindow(kGameTitle);
+    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
+    requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
+    requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kLogicTicksPerSecond)) == 0, kGameTitle,
                        "install_int_ex");
 }
 
@@ -29,7 +28,7 @@ int main() {
     using namespace ridgewalk;
     startUp();
     BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
-    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     Course* course = new Course;
 
     // Never sleeps: a pass with no tick pending draws the same state again.

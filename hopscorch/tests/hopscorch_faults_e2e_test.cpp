@@ -6,21 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "desktop_faults.h"
+#include "game_descriptor.h"
 #include "hopscorch_screen.h"
 
 namespace hopscorch {
 namespace {
 
-constexpr const char* kTitle = "Hopscorch";
 
 TEST(HopscorchFaults, OnTheTitleScreen) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         ASSERT_TRUE(hopscorch_screen::showsTitle(
             e2e::waitForScreen(run.display(), run.window, hopscorch_screen::showsTitle, hopscorch_screen::kWaitSeconds)));
     }
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 // Space held jumps again at each landing; a block may still end the game
@@ -28,12 +28,12 @@ TEST(HopscorchFaults, OnTheTitleScreen) {
 TEST(HopscorchFaults, InPlayWithSpaceHeld) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         ASSERT_NO_FATAL_FAILURE(hopscorch_screen::startFromTitle(run.display(), run.window));
         e2e::keyDown(run.display(), XK_space);
     }
     e2e::sleepSeconds(0.2);
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 }  // namespace

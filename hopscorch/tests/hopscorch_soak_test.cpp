@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "game_descriptor.h"
 #include "hopscorch_screen.h"
 #include "memcheck_session.h"
 #include "soak.h"
@@ -30,7 +31,7 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     // next one started, until the time is up.
     while (run.timeLeft()) {
         e2e::GameProcess game(GAME_PROGRAM, &server);
-        Window window = game.waitForWindow("Hopscorch", kStartSeconds);
+        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
         e2e::focus(display, window);
         hopscorch_screen::startFromTitle(display, window);
         e2e::sleepSeconds(1.0);
@@ -52,7 +53,7 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 
 TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Hopscorch", kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
             e2e::focus(display, window);
             hopscorch_screen::startFromTitle(display, window);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "frame.h"
+#include "game_descriptor.h"
 #include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
@@ -24,7 +25,7 @@ Window startPastTheSoundReports(e2e::GameProcess& game) {
         if (!box) throw std::runtime_error("no sound report appeared; output: " + game.output());
         game.dismiss(*box);
     }
-    return game.waitForWindow("Quipsnap", kStartSeconds);
+    return game.waitForWindow(kGameTitle, kStartSeconds);
 }
 
 void clickRandomly(Display* display, Window window, std::mt19937& player) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "game_descriptor.h"
 #include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
@@ -28,7 +29,7 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::XServer server;
     Display* display = server.connection();
     e2e::GameProcess game(GAME_PROGRAM, &server);
-    Window window = game.waitForWindow("Raymaze", kStartSeconds);
+    Window window = game.waitForWindow(kGameTitle, kStartSeconds);
     e2e::focus(display, window);
     e2e::sleepSeconds(kSettleSeconds);
     const long startKib = e2e::residentKib(game.pid());
@@ -43,7 +44,7 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 // Walk up the first corridor, turn, walk back, then Escape.
 TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Raymaze", kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
             e2e::focus(display, window);
             e2e::holdKey(display, XK_Up, 2.0);

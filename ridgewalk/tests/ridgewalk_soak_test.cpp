@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "game_descriptor.h"
 #include "memcheck_session.h"
 #include "soak.h"
 #include "x_session.h"
@@ -34,7 +35,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     // A walk ends in its "Win!" or "Lose!" box; the next walk is a new run.
     while (run.timeLeft()) {
         e2e::GameProcess game(GAME_PROGRAM, &server);
-        Window window = game.waitForWindow("Ridgewalk", kStartSeconds);
+        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
         e2e::focus(display, window);
         e2e::sleepSeconds(1.0);
         const long startKib = e2e::residentKib(game.pid());
@@ -64,7 +65,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 // Right and Space from the start: over the wall, up the stairs, then Escape.
 TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Ridgewalk", kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
             e2e::focus(display, window);
             e2e::holdKey(display, XK_Right, 2.0);
