@@ -59,7 +59,8 @@ function(add_game)
   endforeach()
 
   set(descriptor_dir ${CMAKE_CURRENT_BINARY_DIR}/descriptor)
-  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/game_descriptor.h.in ${descriptor_dir}/game_descriptor.h @ONLY)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/game_descriptor.h.in ${descriptor_dir}/game_descriptor.h
+                 @ONLY)
   add_library(${game}_descriptor INTERFACE)
   target_include_directories(${game}_descriptor INTERFACE ${descriptor_dir})
 
