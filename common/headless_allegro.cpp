@@ -2,10 +2,10 @@
 
 #include <allegro.h>
 
-#include "frame.h"
-
 #include <cerrno>
 #include <cstdlib>
+
+#include "frame.h"
 
 bool startHeadlessAllegro() {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;

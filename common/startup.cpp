@@ -7,17 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "desktop_exit.h"
-#include "frame.h"
-
 namespace {
 
 // Set on Allegro's window thread, read by the game's loop.
 std::atomic<bool> closeButtonPressed{false};
-
-void onCloseButton() { closeButtonPressed = true; }
-
-void (*windowOpenedStep)() = nullptr;
 
 // allegro_init leaves no reason when there is no X server to talk to.
 std::string failureReason() {
@@ -34,22 +27,6 @@ void requireStartupStep(bool succeeded, const char* game, const char* step) {
     if (succeeded) return;
     allegro_message("%s cannot start: %s failed: %s\n", game, step, failureReason().c_str());
     std::exit(kStartupFailureExitStatus);
-}
-
-void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
-
-void watchCloseButton(const char* title) {
-    // Before the title, by which the desktop and the tests find the window.
-    if (windowOpenedStep != nullptr) windowOpenedStep();
-    set_window_title(title);
-    set_close_button_callback(onCloseButton);
-    installDesktopExits(title);
-}
-
-void openGameWindow(const char* game, int widthPx, int heightPx) {
-    set_color_depth(kColourDepthBits);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, widthPx, heightPx, 0, 0) == 0, game, "set_gfx_mode");
-    watchCloseButton(game);
 }
 
 bool quitRequested() { return key[KEY_ESC] || closeButtonPressed; }

@@ -9,6 +9,9 @@ constexpr int kStartupFailureExitStatus = 1;
 // after a message that names the game, the step and Allegro's reason.
 void requireStartupStep(bool succeeded, const char* game, const char* step);
 
+// The window calls below are in game_window.cpp, the game_window library:
+// they need Xlib, which the tests without a window must not.
+
 // Titles the window and makes its close button ask the game to quit; from
 // then on the game ends promptly when the desktop takes it away (a lost
 // display, SIGINT, SIGTERM, SIGHUP: see desktop_exit.h).
@@ -19,10 +22,10 @@ void watchCloseButton(const char* title);
 // program marks its window for the desktop with it (window_identity.h).
 void whenWindowOpens(void (*step)());
 
-// Opens the game's 32-bit window of the given size, titled with the game's
-// name and watching its close button and the desktop as watchCloseButton
-// does; a mode that cannot be set ends the program.
-void openGameWindow(const char* game, int widthPx, int heightPx);
+// Opens the game's window, the frame's size and depth (frame.h), titled with
+// the game's name and watching its close button and the desktop as
+// watchCloseButton does; a mode that cannot be set ends the program.
+void openGameWindow(const char* game);
 
 // True while Escape is held and from the moment the close button was pressed.
 bool quitRequested();

@@ -1,7 +1,7 @@
 #pragma once
-// The logic tick counter of the games that run on a timer (ridgewalk,
-// quipsnap): Allegro's timer thread counts ticks into it and the game's loop
-// runs one logic step for each tick it takes away.
+// The logic tick counter of the games that run on a timer: Allegro's timer
+// thread counts ticks into it and the game's loop runs one logic step for
+// each tick it takes away.
 
 #include <atomic>
 

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "frame.h"
+#include "game_descriptor.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
 #include "startup.h"
@@ -13,14 +14,13 @@
 namespace hopscorch {
 namespace {
 
-constexpr const char* kGameName = "Hopscorch";
 constexpr int kPassPauseMs = 20;
 
 void startUp() {
-    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
+    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
+    requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
+    openGameWindow(kGameTitle);
     text_mode(-1);
 }
 
@@ -43,7 +43,7 @@ int main() {
     identifyGameWindow();
     startUp();
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     Jumper game;
 
     drawTitleScreen(screen);

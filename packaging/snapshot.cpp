@@ -16,8 +16,7 @@
 
 namespace {
 
-// The installed sizes, from the build's one list.
-constexpr int kIconSizesPx[] = {ICON_SIZES_PX};
+constexpr int kIconSizesPx[] = {ICON_SIZES_PX};  // from icon_sizes.txt
 constexpr unsigned kOpaqueAlpha = 0xff000000u;
 
 // The icon at sizePx: the showcase's square of the frame, scaled.
@@ -28,19 +27,13 @@ BITMAP* makeIcon(BITMAP* frame, const Showcase& showcase, int sizePx) {
     return icon;
 }
 
-// Each game's window is titled with its name, capitalised.
-std::string windowTitle(std::string name) {
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
 // The icons as _NET_WM_ICON holds them (window_identity.h), one size a line.
 bool writeWindowIdentity(BITMAP* frame, const Showcase& showcase, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) return false;
     std::fprintf(file,
                  "// Written by the snapshot tool: %s's window identity, its icons drawn from its showcase.\n"
-                 "#include \"window_identity.h\"\n\nnamespace {\nconst unsigned long kIcon[] = {\n",
+                 "#include \"game_descriptor.h\"\n#include \"window_identity.h\"\n\nnamespace {\nconst unsigned long kIcon[] = {\n",
                  showcase.game);
     for (int size : kIconSizesPx) {
         BITMAP* icon = makeIcon(frame, showcase, size);
@@ -57,9 +50,9 @@ bool writeWindowIdentity(BITMAP* frame, const Showcase& showcase, const std::str
     }
     std::fprintf(file,
                  "};\n}  // namespace\n\nconst WindowIdentity& gameWindowIdentity() {\n"
-                 "    static const WindowIdentity kIdentity = {\"%s\", \"%s\", kIcon, sizeof kIcon / sizeof kIcon[0]};\n"
+                 "    static const WindowIdentity kIdentity = {\"%s\", %s::kGameTitle, kIcon, sizeof kIcon / sizeof kIcon[0]};\n"
                  "    return kIdentity;\n}\n",
-                 showcase.game, windowTitle(showcase.game).c_str());
+                 showcase.game, showcase.game);
     return std::fclose(file) == 0;
 }
 

@@ -2,21 +2,16 @@
 
 #include <allegro.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "card_board_drawing.h"
-#include "frame.h"
 #include "card_game.h"
-#include "lcg_random.h"
-#include "startup.h"
-#include "tick_source.h"
+#include "frame.h"
+#include "game_descriptor.h"
 
 namespace quipsnap {
 namespace {
 
-constexpr const char* kWindowTitle = "Quipsnap";
 constexpr int kReservedDigitalVoices = 32;
 constexpr int kAllegroDefaultVoices = -1;
 
@@ -44,28 +39,7 @@ void reportFailure(const StartupServices& services, GraphicsMode mode, const cha
     if (outcome == Outcome::EndProgram) services.endProgram(kStartupFailureExitStatus);
 }
 
-const StartupServices kAllegroServices = {
-    [] { return allegro_init(); },
-    set_color_depth,
-    set_gfx_mode,
-    watchCloseButton,
-    install_timer,
-    install_keyboard,
-    install_mouse,
-    text_mode,
-    reserve_voices,
-    install_sound,
-    [] { return std::time(nullptr); },
-    lcg::srand,
-    [](int ticksPerSecond) { return startTickSource(ticksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE); },
-    create_bitmap,
-    [](const char* text) { allegro_message("%s", text); },
-    std::exit,
-};
-
 }  // namespace
-
-const StartupServices& allegroServices() { return kAllegroServices; }
 
 void startUp(const StartupServices& services) {
     if (services.initAllegro() != 0)
@@ -73,7 +47,7 @@ void startUp(const StartupServices& services) {
     services.setColourDepth(kColourDepthBits);
     if (services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx, kFrameHeightPx, 0, 0) < 0)
         reportFailure(services, GraphicsMode::CloseFirst, kVideoFailedText, Outcome::EndProgram);
-    services.watchCloseButton(kWindowTitle);
+    services.watchCloseButton(kGameTitle);
     if (services.installTimer() != 0)
         reportFailure(services, GraphicsMode::CloseFirst, kTimerFailedText, Outcome::EndProgram);
     if (services.installKeyboard() != 0)

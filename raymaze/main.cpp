@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "frame.h"
+#include "game_descriptor.h"
 #include "maze.h"
 #include "maze_drawing.h"
 #include "pass_clock.h"
@@ -17,13 +18,11 @@
 namespace raymaze {
 namespace {
 
-constexpr const char* kGameName = "Raymaze";
-
 // The keyboard goes in before the graphics mode.
 void startUp() {
-    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
+    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
+    openGameWindow(kGameTitle);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ int main() {
     identifyGameWindow();
     startUp();
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     // The maze takes the generator's first values, the textures the next.
     generateMaze();
     generateTextures();

@@ -5,7 +5,7 @@
 #include <allegro.h>
 
 #include "course.h"
-#include "frame.h"
+#include "game_descriptor.h"
 #include "startup.h"
 #include "tick_source.h"
 #include "walk_loop.h"
@@ -14,14 +14,12 @@
 namespace ridgewalk {
 namespace {
 
-constexpr const char* kGameName = "Ridgewalk";
-
 void startUp() {
-    requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
-    requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    requireStartupStep(install_timer() == 0, kGameName, "install_timer");
-    requireStartupStep(startTickSource(kTicksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE), kGameName,
+    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
+    openGameWindow(kGameTitle);
+    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
+    requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
+    requireStartupStep(startTickSource(kLogicTicksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE), kGameTitle,
                        "startTickSource");
 }
 
@@ -33,7 +31,7 @@ int main() {
     identifyGameWindow();
     startUp();
     BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
-    requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
+    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     Course* course = new Course;
 
     // Never sleeps: a pass with no tick pending draws the same state again.

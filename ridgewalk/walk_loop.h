@@ -10,7 +10,7 @@
 
 namespace ridgewalk {
 
-constexpr int kTicksPerSecond = 30;
+constexpr int kLogicTicksPerSecond = 30;
 
 // One pass of the main loop: runs every pending tick as a logic step, draws
 // the frame into backBuffer and copies it onto shownOn. Once a step ends the

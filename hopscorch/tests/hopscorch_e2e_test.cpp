@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bitmap_image.h"
+#include "game_descriptor.h"
 #include "hopscorch_screen.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
@@ -19,7 +20,7 @@ constexpr int kPassesToFirstHit = 43;
 
 class HopscorchProgram : public e2e::ProgramWindowTest {
 protected:
-    HopscorchProgram() : ProgramWindowTest(GAME_PROGRAM, "Hopscorch", kStartSeconds) {}
+    HopscorchProgram() : ProgramWindowTest(GAME_PROGRAM, kGameTitle, kStartSeconds) {}
 
     void SetUp() override {
         ProgramWindowTest::SetUp();

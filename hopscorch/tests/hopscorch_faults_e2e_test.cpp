@@ -8,22 +8,22 @@
 #include <gtest/gtest.h>
 
 #include "desktop_faults.h"
+#include "game_descriptor.h"
 #include "hopscorch_screen.h"
 
 namespace hopscorch {
 namespace {
 
-constexpr const char* kTitle = "Hopscorch";
 constexpr double kIntoPlaySeconds = 2.0;
 
 TEST(HopscorchFaults, OnTheTitleScreen) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         ASSERT_TRUE(hopscorch_screen::showsTitle(
             e2e::waitForScreen(run.display(), run.window, hopscorch_screen::showsTitle, hopscorch_screen::kWaitSeconds)));
     }
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 // Space held jumps again at each landing; a block may still end the game
@@ -31,20 +31,20 @@ TEST(HopscorchFaults, OnTheTitleScreen) {
 TEST(HopscorchFaults, InPlayWithSpaceHeld) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         ASSERT_NO_FATAL_FAILURE(hopscorch_screen::startFromTitle(run.display(), run.window));
         e2e::keyDown(run.display(), XK_space);
     }
     e2e::sleepSeconds(0.2);
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 TEST(HopscorchFaults, TimeFaultsInPlay) {
     e2e::TimeFaultGroup group(GAME_PROGRAM);
-    for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+    for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
     // All five start together, each in play before its first block comes.
     group.play(kIntoPlaySeconds, hopscorch_screen::startAndJumpTheBlock);
-    group.expectEachGameToKeepRunning(kTitle, hopscorch_screen::jumpTheBlock);
+    group.expectEachGameToKeepRunning(kGameTitle, hopscorch_screen::jumpTheBlock);
 }
 
 }  // namespace

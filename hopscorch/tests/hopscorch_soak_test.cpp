@@ -5,9 +5,10 @@
 
 #include <random>
 
+#include "game_descriptor.h"
 #include "hopscorch_screen.h"
 #include "memcheck_session.h"
-#include "soak.h"
+#include "soak_session.h"
 #include "x_session.h"
 
 namespace hopscorch {
@@ -19,40 +20,31 @@ constexpr double kSoakFallbackSeconds = 150.0;
 
 using hopscorch_screen::showsGameOver;
 
+// A game ends only on Escape, so each game is played to its "Game Over" and
+// the next one started, until the time is up.
 TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    e2e::SoakRun run(kSoakFallbackSeconds);
-    std::mt19937& player = run.player();
-
-    e2e::XServer server;
-    Display* display = server.connection();
-    int games = 0;
-    // A game ends only on Escape, so each game is played to its end and the
-    // next one started, until the time is up.
-    while (run.timeLeft()) {
-        e2e::GameProcess game(GAME_PROGRAM, &server);
-        Window window = game.waitForWindow("Hopscorch", kStartSeconds);
+    e2e::SoakPlay play;
+    play.start = [](e2e::GameProcess& game, Display* display) {
+        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
         e2e::focus(display, window);
         hopscorch_screen::startFromTitle(display, window);
-        e2e::sleepSeconds(1.0);
-        const long startKib = e2e::residentKib(game.pid());
-
-        while (run.timeLeft() && !showsGameOver(e2e::screenshot(display, window))) {
-            if (player() % 2 == 0) e2e::holdKey(display, XK_space, (player() % 400) / 1000.0 + 0.02);
-            e2e::sleepSeconds((player() % 300) / 1000.0);
-        }
-        const long endKib = e2e::residentKib(game.pid());
-        EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib)) << "game " << games;
-
-        e2e::holdKey(display, XK_Escape);
-        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-        ++games;
-    }
-    RecordProperty("games", games);
+        return window;
+    };
+    play.ended = [](e2e::GameProcess&, Display* display, Window window) {
+        return showsGameOver(e2e::screenshot(display, window));
+    };
+    play.move = [](Display* display, Window, std::mt19937& player) {
+        if (player() % 2 == 0) e2e::holdKey(display, XK_space, (player() % 400) / 1000.0 + 0.02);
+        e2e::sleepSeconds((player() % 300) / 1000.0);
+    };
+    play.finish = [](e2e::GameProcess&, Display* display, Window) { e2e::holdKey(display, XK_Escape); };
+    play.exitSeconds = kExitSeconds;
+    e2e::expectRandomPlayKeepsMemoryFlat(GAME_PROGRAM, play, kSoakFallbackSeconds);
 }
 
 TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Hopscorch", kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
             e2e::focus(display, window);
             hopscorch_screen::startFromTitle(display, window);

@@ -1,22 +1,25 @@
 #pragma once
-// The games of CMake's GAMES list (the GAMES definition), and how each titles
-// its window.
+// The games of CMake's GAMES list (the GAMES definition) and their window
+// titles from their descriptors (GAME_TITLES, in the same order).
 
-#include <cctype>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
 
-inline std::vector<std::string> games() {
-    std::istringstream names(GAMES);
+inline std::vector<std::string> words(const char* text) {
+    std::istringstream stream(text);
     std::vector<std::string> list;
-    for (std::string name; names >> name;) list.push_back(name);
+    for (std::string word; stream >> word;) list.push_back(word);
     return list;
 }
 
-// Each game titles its window with its name, capitalised; its window class
-// is the same.
-inline std::string windowTitle(std::string name) {
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
+inline const std::vector<std::string> kGames = words(GAMES);
+inline const std::vector<std::string> kTitles = words(GAME_TITLES);
+
+// A game's window title, which is also its window class.
+inline std::string windowTitle(const std::string& game) {
+    for (std::size_t i = 0; i < kGames.size() && i < kTitles.size(); ++i)
+        if (kGames[i] == game) return kTitles[i];
+    return {};
 }

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A start-up box, such as quipsnap's two on a machine without sound, comes
+// A start-up box, such as one that says there is no sound device, comes
 // within this time of the window; a box that fails the start ends the game.
 constexpr double kStartupBoxSeconds = 3.0;
 
@@ -50,14 +50,16 @@ protected:
 TEST_F(Installed, EveryGameHasItsProgramMenuEntryIconsManualPageAndMetainfo) {
     ASSERT_EQ(installStatus, 0);
     if (prefix.empty()) GTEST_SKIP() << "the package check lists the installed files itself";
-    for (const std::string& name : games()) {
+    for (const std::string& name : kGames) {
         EXPECT_EQ(access((gamesDir / name).c_str(), X_OK), 0) << name;
         EXPECT_TRUE(fs::exists(prefix / "share/applications" / (name + ".desktop"))) << name;
         EXPECT_TRUE(fs::exists(prefix / "share/man/man6" / (name + ".6"))) << name;
         EXPECT_TRUE(fs::exists(prefix / "share/metainfo" / (name + ".metainfo.xml"))) << name;
-        for (const char* size : {"48x48", "128x128"})
+        for (int sizePx : {ICON_SIZES_PX}) {
+            const std::string size = std::to_string(sizePx) + "x" + std::to_string(sizePx);
             EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor" / size / "apps" / (name + ".png")))
                 << name << " " << size;
+        }
     }
 }
 
@@ -65,7 +67,7 @@ TEST_F(Installed, EveryGameHasItsProgramMenuEntryIconsManualPageAndMetainfo) {
 // by the window's class.
 TEST_F(Installed, EveryMenuEntryNamesItsGamesWindowClass) {
     ASSERT_EQ(installStatus, 0);
-    for (const std::string& name : games()) {
+    for (const std::string& name : kGames) {
         std::ifstream entry(gamesDir.parent_path() / "share/applications" / (name + ".desktop"));
         ASSERT_TRUE(entry) << name;
         std::vector<std::string> classLines;
@@ -81,11 +83,13 @@ TEST_F(Installed, EveryInstalledGameStartsAndEndsOnEscape) {
     ASSERT_EQ(installStatus, 0);
     e2e::GameProcess::Options options;
     options.extraEnvironment = {"HOME=" + (scratch / "home").string()};
-    for (const std::string& name : games()) {
+    ASSERT_EQ(kTitles.size(), kGames.size());
+    for (size_t i = 0; i < kGames.size(); ++i) {
+        const std::string& name = kGames[i];
         SCOPED_TRACE(name);
         e2e::XServer server;
         e2e::GameProcess process((gamesDir / name).string(), &server, options);
-        Window window = process.waitForWindow(windowTitle(name), 10.0);
+        Window window = process.waitForWindow(kTitles[i], 10.0);
         while (auto box = process.waitForMessageBox(kStartupBoxSeconds)) process.dismiss(*box);
         e2e::focus(server.connection(), window);
         e2e::holdKey(server.connection(), XK_Escape);

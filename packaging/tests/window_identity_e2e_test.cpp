@@ -43,7 +43,7 @@ std::string hostName() {
 }
 
 TEST(WindowIdentity, EveryGamesWindowCarriesItsClassProcessHostAndInstalledIcons) {
-    for (const std::string& name : games()) {
+    for (const std::string& name : kGames) {
         SCOPED_TRACE(name);
         e2e::XServer server;
         e2e::GameProcess game(std::string(BUILD_DIR) + "/" + name + "/" + name, &server);

@@ -18,6 +18,7 @@
 #include "card_board.h"
 #include "card_board_drawing.h"
 #include "card_game.h"
+#include "game_descriptor.h"
 #include "lcg_random.h"
 #include "slogan_deck.h"
 #include "x_session.h"
@@ -54,7 +55,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
         if (GetParam() == e2e::Sound::NoDevice) dismissTheSoundReports();
-        window = game->waitForWindow("Quipsnap", kStartSeconds);
+        window = game->waitForWindow(kGameTitle, kStartSeconds);
         display = server.connection();
         e2e::focus(display, window);
         startTheModel();

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "desktop_faults.h"
+#include "game_descriptor.h"
 
 namespace quipsnap {
 namespace {
 
-constexpr const char* kTitle = "Quipsnap";
 constexpr const char* kFirstBoxText = "ERROR:  Failure to install sound.  Attempting to run without sound.\n";
 constexpr const char* kSecondBoxStart = "REPORT:  ";
 constexpr int kFirstCardX = 100;  // within the top-left card
@@ -40,7 +40,7 @@ TEST(QuipsnapFaults, InTheFirstStartUpBox) {
         ASSERT_TRUE(box.has_value()) << run.game->output();
         EXPECT_EQ(box->text, kFirstBoxText);
     }
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 TEST(QuipsnapFaults, InTheSecondStartUpBox) {
@@ -53,35 +53,35 @@ TEST(QuipsnapFaults, InTheSecondStartUpBox) {
         ASSERT_TRUE(box.has_value()) << run.game->output();
         EXPECT_EQ(box->text.rfind(kSecondBoxStart, 0), 0u) << box->text;
     }
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 TEST(QuipsnapFaults, OnTheFirstFrames) {
     e2e::FaultGroup group(GAME_PROGRAM, kSilentDevice);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         EXPECT_FALSE(run.game->waitForMessageBox(0).has_value());
     }
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
     e2e::FaultGroup group(GAME_PROGRAM, kSilentDevice);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::movePointer(run.display(), run.window, kFirstCardX, kFirstCardY);
         XTestFakeButtonEvent(run.display(), Button1, True, CurrentTime);
         XSync(run.display(), False);
     }
     e2e::sleepSeconds(0.3);
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 // The background pulses with every sixth tick, no input needed.
 TEST(QuipsnapFaults, TimeFaultsInPlay) {
     e2e::TimeFaultGroup group(GAME_PROGRAM, kSilentDevice);
-    for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
-    group.expectEachGameToKeepRunning(kTitle);
+    for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
+    group.expectEachGameToKeepRunning(kGameTitle);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <random>
 
 #include "frame.h"
+#include "game_descriptor.h"
 #include "memcheck_session.h"
 #include "soak.h"
+#include "soak_session.h"
 #include "x_session.h"
 
 namespace quipsnap {
@@ -24,7 +26,7 @@ Window startPastTheSoundReports(e2e::GameProcess& game) {
         if (!box) throw std::runtime_error("no sound report appeared; output: " + game.output());
         game.dismiss(*box);
     }
-    return game.waitForWindow("Quipsnap", kStartSeconds);
+    return game.waitForWindow(kGameTitle, kStartSeconds);
 }
 
 void clickRandomly(Display* display, Window window, std::mt19937& player) {
@@ -37,35 +39,19 @@ void clickRandomly(Display* display, Window window, std::mt19937& player) {
     e2e::sleepSeconds((player() % 200) / 1000.0);
 }
 
+// A cleared board ends the program; the next game is a new one.
 TEST(QuipsnapSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    e2e::SoakRun run(kSoakFallbackSeconds);
-    std::mt19937& player = run.player();
-
-    e2e::XServer server;
-    Display* display = server.connection();
-    // A cleared board ends the program; the next game is a new run.
-    while (run.timeLeft()) {
-        e2e::GameProcess game(GAME_PROGRAM, &server);
-        Window window = startPastTheSoundReports(game);
-        e2e::sleepSeconds(1.0);
-        const long startKib = e2e::residentKib(game.pid());
-        long endKib = startKib;
-        bool cleared = false;
-        while (run.timeLeft() && !cleared) {
-            clickRandomly(display, window, player);
-            long kib = e2e::residentKib(game.pid());
-            if (kib < 0)
-                cleared = true;
-            else
-                endKib = kib;
-        }
-        EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
-        if (!cleared) {
-            e2e::focus(display, window);
-            e2e::holdKey(display, XK_Escape);
-        }
-        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-    }
+    e2e::SoakPlay play;
+    play.start = [](e2e::GameProcess& game, Display*) { return startPastTheSoundReports(game); };
+    play.ended = [](e2e::GameProcess& game, Display*, Window) { return e2e::residentKib(game.pid()) < 0; };
+    play.move = clickRandomly;
+    play.finish = [](e2e::GameProcess& game, Display* display, Window window) {
+        if (e2e::residentKib(game.pid()) < 0) return;
+        e2e::focus(display, window);
+        e2e::holdKey(display, XK_Escape);
+    };
+    play.exitSeconds = kExitSeconds;
+    e2e::expectRandomPlayKeepsMemoryFlat(GAME_PROGRAM, play, kSoakFallbackSeconds);
 }
 
 // A few clicks on the first cards, then Escape.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bitmap_image.h"
+#include "game_descriptor.h"
 #include "maze_drawing.h"
 #include "program_window_test.h"
 #include "test_world.h"
@@ -21,7 +22,7 @@ constexpr double kStillSeconds = 0.5;
 
 class RaymazeProgram : public e2e::ProgramWindowTest {
 protected:
-    RaymazeProgram() : ProgramWindowTest(GAME_PROGRAM, "Raymaze", kStartSeconds) {}
+    RaymazeProgram() : ProgramWindowTest(GAME_PROGRAM, kGameTitle, kStartSeconds) {}
 
     // The view from the start pose, drawn here by the game's own drawing.
     static e2e::Image startView() {

@@ -7,36 +7,36 @@
 #include <gtest/gtest.h>
 
 #include "desktop_faults.h"
+#include "game_descriptor.h"
 
 namespace raymaze {
 namespace {
 
-constexpr const char* kTitle = "Raymaze";
 
 TEST(RaymazeFaults, OnTheFirstFrames) {
     e2e::FaultGroup group(GAME_PROGRAM);
-    for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
-    group.expectEachFaultToEndTheGame(kTitle);
+    for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_Up);
     }
     e2e::sleepSeconds(0.3);
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 // Turning never meets a wall: the view changes in every pass.
 TEST(RaymazeFaults, TimeFaultsWhileTurningWithLeftHeld) {
     e2e::TimeFaultGroup group(GAME_PROGRAM);
     for (e2e::TimeFaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_Left);
     }
-    group.expectEachGameToKeepRunning(kTitle);
+    group.expectEachGameToKeepRunning(kGameTitle);
 }
 
 }  // namespace

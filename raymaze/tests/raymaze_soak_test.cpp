@@ -6,8 +6,9 @@
 #include <random>
 #include <vector>
 
+#include "game_descriptor.h"
 #include "memcheck_session.h"
-#include "soak.h"
+#include "soak_session.h"
 #include "x_session.h"
 
 namespace raymaze {
@@ -21,29 +22,28 @@ constexpr double kSettleSeconds = 2.0;
 const std::vector<unsigned long> kArrowKeys = {XK_Left, XK_Right, XK_Up, XK_Down};
 constexpr double kLongestHoldSeconds = 1.5;
 
+// The maze has no end: one game, walked until the time is up.
 TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    e2e::SoakRun run(kSoakFallbackSeconds);
-    std::mt19937& player = run.player();
-
-    e2e::XServer server;
-    Display* display = server.connection();
-    e2e::GameProcess game(GAME_PROGRAM, &server);
-    Window window = game.waitForWindow("Raymaze", kStartSeconds);
-    e2e::focus(display, window);
-    e2e::sleepSeconds(kSettleSeconds);
-    const long startKib = e2e::residentKib(game.pid());
-
-    while (run.timeLeft()) e2e::holdRandomKeys(display, player, kArrowKeys, kLongestHoldSeconds);
-    const long endKib = e2e::residentKib(game.pid());
-    EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
-    e2e::holdKey(display, XK_Escape);
-    EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+    e2e::SoakPlay play;
+    play.start = [](e2e::GameProcess& game, Display* display) {
+        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
+        e2e::focus(display, window);
+        return window;
+    };
+    play.settleSeconds = kSettleSeconds;
+    play.ended = [](e2e::GameProcess&, Display*, Window) { return false; };
+    play.move = [](Display* display, Window, std::mt19937& player) {
+        e2e::holdRandomKeys(display, player, kArrowKeys, kLongestHoldSeconds);
+    };
+    play.finish = [](e2e::GameProcess&, Display* display, Window) { e2e::holdKey(display, XK_Escape); };
+    play.exitSeconds = kExitSeconds;
+    e2e::expectRandomPlayKeepsMemoryFlat(GAME_PROGRAM, play, kSoakFallbackSeconds);
 }
 
 // Walk up the first corridor, turn, walk back, then Escape.
 TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Raymaze", kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
             e2e::focus(display, window);
             e2e::holdKey(display, XK_Up, 2.0);

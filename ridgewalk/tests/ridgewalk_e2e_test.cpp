@@ -9,6 +9,7 @@
 #include "bitmap_image.h"
 #include "course.h"
 #include "course_fixture.h"
+#include "game_descriptor.h"
 #include "program_window_test.h"
 
 namespace ridgewalk {
@@ -32,7 +33,7 @@ e2e::Image frameAfter(int stepCount, Keys keys) {
 
 class RidgewalkProgram : public e2e::ProgramWindowTest {
 protected:
-    RidgewalkProgram() : ProgramWindowTest(GAME_PROGRAM, "Ridgewalk", kStartSeconds) {}
+    RidgewalkProgram() : ProgramWindowTest(GAME_PROGRAM, kGameTitle, kStartSeconds) {}
 
     void expectScreenToBecome(const e2e::Image& expected, double timeoutSeconds = kStartSeconds) {
         EXPECT_TRUE(e2e::screenBecomes(display, window, expected, timeoutSeconds));

@@ -7,34 +7,34 @@
 #include <gtest/gtest.h>
 
 #include "desktop_faults.h"
+#include "game_descriptor.h"
 
 namespace ridgewalk {
 namespace {
 
-constexpr const char* kTitle = "Ridgewalk";
 constexpr double kWalkSeconds = 90.0;  // the walk to a box takes about 20 s, longer with four at once
 
 TEST(RidgewalkFaults, OnTheFirstFrames) {
     e2e::FaultGroup group(GAME_PROGRAM);
-    for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
-    group.expectEachFaultToEndTheGame(kTitle);
+    for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 TEST(RidgewalkFaults, WhileWalkingWithAKeyHeld) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_Right);
     }
     e2e::sleepSeconds(0.3);
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 // Hopping right without pause ends in a pit or on the flag.
 TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_Right);
         e2e::keyDown(run.display(), XK_space);
     }
@@ -45,7 +45,7 @@ TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
         e2e::keyUp(run.display(), XK_space);
         e2e::keyUp(run.display(), XK_Right);
     }
-    group.expectEachFaultToEndTheGame(kTitle);
+    group.expectEachFaultToEndTheGame(kGameTitle);
 }
 
 // Space held jumps again at each landing, in place: the frame never stands
@@ -53,10 +53,10 @@ TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
 TEST(RidgewalkFaults, TimeFaultsWhileJumpingWithSpaceHeld) {
     e2e::TimeFaultGroup group(GAME_PROGRAM);
     for (e2e::TimeFaultRun& run : group) {
-        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTitle));
+        ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_space);
     }
-    group.expectEachGameToKeepRunning(kTitle);
+    group.expectEachGameToKeepRunning(kGameTitle);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "game_descriptor.h"
 #include "memcheck_session.h"
-#include "soak.h"
+#include "soak_session.h"
 #include "x_session.h"
 
 namespace ridgewalk {
@@ -25,46 +27,38 @@ constexpr double kLateBoxSeconds = 0.5;
 constexpr const char* kWinText = "Win!\n";
 constexpr const char* kLoseText = "Lose!\n";
 
+// A walk ends in its "Win!" or "Lose!" box; the next walk is a new game.
 TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
-    e2e::SoakRun run(kSoakFallbackSeconds);
-    std::mt19937& player = run.player();
-
-    e2e::XServer server;
-    Display* display = server.connection();
-    // A walk ends in its "Win!" or "Lose!" box; the next walk is a new run.
-    while (run.timeLeft()) {
-        e2e::GameProcess game(GAME_PROGRAM, &server);
-        Window window = game.waitForWindow("Ridgewalk", kStartSeconds);
+    std::optional<e2e::MessageBox> box;
+    e2e::SoakPlay play;
+    play.start = [](e2e::GameProcess& game, Display* display) {
+        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
         e2e::focus(display, window);
-        e2e::sleepSeconds(1.0);
-        const long startKib = e2e::residentKib(game.pid());
-        long endKib = startKib;
-
-        std::optional<e2e::MessageBox> box;
-        // The box is looked for before the clock, so a walk that ended during
-        // the last hold is not mistaken for one still going.
-        while (!(box = game.waitForMessageBox(0)) && run.timeLeft()) {
-            e2e::holdRandomKeys(display, player, kPlayKeys, kLongestHoldSeconds);
-            endKib = e2e::residentKib(game.pid());
-        }
-        EXPECT_TRUE(e2e::residentStayedFlat(startKib, endKib));
+        return window;
+    };
+    play.ended = [&](e2e::GameProcess& game, Display*, Window) { return (box = game.waitForMessageBox(0)).has_value(); };
+    play.move = [](Display* display, Window, std::mt19937& player) {
+        e2e::holdRandomKeys(display, player, kPlayKeys, kLongestHoldSeconds);
+    };
+    play.finish = [&](e2e::GameProcess& game, Display* display, Window) {
         if (box) {
             EXPECT_TRUE(box->text == kWinText || box->text == kLoseText) << box->text;
             game.dismiss(*box);
-        } else {
-            e2e::holdKey(display, XK_Escape);
-            // A fall already under way may still end in a box before Escape is read.
-            if (std::optional<e2e::MessageBox> lateBox = game.waitForMessageBox(kLateBoxSeconds))
-                game.dismiss(*lateBox);
+            return;
         }
-        ASSERT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
-    }
+        e2e::holdKey(display, XK_Escape);
+        // A fall already under way may still end in a box before Escape is read.
+        if (std::optional<e2e::MessageBox> lateBox = game.waitForMessageBox(kLateBoxSeconds))
+            game.dismiss(*lateBox);
+    };
+    play.exitSeconds = kExitSeconds;
+    e2e::expectRandomPlayKeepsMemoryFlat(GAME_PROGRAM, play, kSoakFallbackSeconds);
 }
 
 // Right and Space from the start: over the wall, up the stairs, then Escape.
 TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow("Ridgewalk", kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
             e2e::focus(display, window);
             e2e::holdKey(display, XK_Right, 2.0);

@@ -28,14 +28,14 @@ TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     course.walkerY = 1'000'000'000;
     pendingTicks = 0;
     bool walkWentOn = true;
-    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kTicksPerSecond, kMeasuredSeconds, [&] {
+    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds, [&] {
         walkWentOn = runLoopPass(course, backBuffer, shown) && walkWentOn;
     });
 
     EXPECT_TRUE(walkWentOn);
     const int stepsRun = -course.speedY / kGravityPxPerStep;
     EXPECT_EQ(stepsRun + pendingTicks, delivered);
-    EXPECT_NEAR(delivered, kMeasuredSeconds * kTicksPerSecond, 0.2 * kMeasuredSeconds * kTicksPerSecond);
+    EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
 
     destroy_bitmap(backBuffer);
     destroy_bitmap(shown);

@@ -29,8 +29,9 @@ namespace e2e {
 
 enum class Fault { ServerKilled, Interrupt, Terminate, HangUp };
 
-// The bound, measured from the fault to the reaped end of the game
-// and of every process it started.
+// How soon a game must be gone once the desktop takes it away, so that a
+// logout or a lost display never waits on it: measured from the fault to the
+// reaped end of the game and of every process it started.
 constexpr double kFaultEndSeconds = 1.0;
 
 // One game in an X server of its own.

@@ -11,8 +11,6 @@
 namespace e2e {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Past the bound, how long a run is still waited for before it counts as hung.
 constexpr double kHangSeconds = 10.0;
 
@@ -64,10 +62,6 @@ int signalOf(Fault fault) {
         case Fault::ServerKilled: break;
     }
     return 0;
-}
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // Every live process that the run started, the game's children and any

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTicksPerSecond = 60;
+constexpr int kLogicTicksPerSecond = 60;
 constexpr double kMeasuredSeconds = 3.0;
 
 TEST(TickCounterThreads, EveryDeliveredTickIsTakenOnceOrStillPending) {
@@ -18,14 +18,14 @@ TEST(TickCounterThreads, EveryDeliveredTickIsTakenOnceOrStillPending) {
     ASSERT_TRUE(timer.started()) << allegro_error;
     pendingTicks = 0;
     int taken = 0;
-    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kTicksPerSecond, kMeasuredSeconds, [&] {
+    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds, [&] {
         while (pendingTicks > 0) {
             pendingTicks.fetch_sub(1);
             ++taken;
         }
     });
     EXPECT_EQ(taken + pendingTicks, delivered);
-    EXPECT_NEAR(delivered, kMeasuredSeconds * kTicksPerSecond, 0.2 * kMeasuredSeconds * kTicksPerSecond);
+    EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
 }
 
 }  // namespace

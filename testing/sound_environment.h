@@ -12,11 +12,11 @@ namespace e2e {
 
 enum class Sound {
     // ALSA's default device names a card that no machine has, so Allegro
-    // finds no sound driver: quipsnap says so in its two boxes, as on a
-    // machine without a sound card.
+    // finds no sound driver: a game that installs sound meets what it meets
+    // on a machine without a sound card.
     NoDevice,
-    // ALSA's default device is its null device, which plays silently:
-    // sound starts, and quipsnap starts without a box.
+    // ALSA's default device is its null device, which plays silently: a game
+    // that installs sound gets it.
     SilentDevice,
 };
 

@@ -1,0 +1,58 @@
+# cmake -DSCRATCH=DIR -DADD_GAME=cmake/add_game.cmake -P check_add_game_errors.cmake
+# For each piece of a game's folder, configures a scratch project whose one
+# game lacks only that piece, and fails unless the configure fails with an
+# error that names it.
+cmake_minimum_required(VERSION 3.18)
+set(pieces
+  "descriptor.txt|name=demo\ntitle=Demo\ndescription=a game for the check\n|its descriptor"
+  "showcase.cpp||its showcase"
+  "main.cpp||its program"
+  "package/demo.desktop||its menu entry"
+  "package/demo.6||its manual page"
+  "package/demo.metainfo.xml||its metainfo"
+  "tests/CMakeLists.txt||its tests")
+
+# write_game(DIR [LEFT_OUT]): a scratch project with the game demo, without LEFT_OUT.
+function(write_game dir left_out)
+  file(REMOVE_RECURSE ${dir})
+  file(WRITE ${dir}/CMakeLists.txt
+       "cmake_minimum_required(VERSION 3.18)\nproject(add_game_check LANGUAGES NONE)\n"
+       "include(${ADD_GAME})\nadd_subdirectory(demo)\n")
+  file(WRITE ${dir}/demo/CMakeLists.txt "add_game(SOURCES rules.cpp)\n")
+  foreach(piece IN LISTS pieces)
+    string(REPLACE "|" ";" piece "${piece}")
+    list(GET piece 0 file)
+    list(GET piece 1 text)
+    if(NOT file STREQUAL left_out)
+      file(WRITE ${dir}/demo/${file} "${text}")
+    endif()
+  endforeach()
+endfunction()
+
+set(failures)
+foreach(piece IN LISTS pieces)
+  string(REPLACE "|" ";" piece "${piece}")
+  list(GET piece 0 file)
+  list(GET piece 2 what)
+  write_game(${SCRATCH} ${file})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SCRATCH} -B ${SCRATCH}/build
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(REGEX REPLACE "[ \n]+" " " output "${output}")
+  if(status EQUAL 0 OR NOT output MATCHES "game demo: ${what}.*${file}")
+    string(APPEND failures "\n  without ${file}: status ${status}, ${output}")
+  endif()
+endforeach()
+
+# A descriptor must give each of its three words.
+write_game(${SCRATCH} "")
+file(WRITE ${SCRATCH}/demo/descriptor.txt "name=demo\ntitle=Demo\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SCRATCH} -B ${SCRATCH}/build
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(status EQUAL 0 OR NOT output MATCHES "has no description= line")
+  string(APPEND failures "\n  without description=: status ${status}, ${output}")
+endif()
+
+file(REMOVE_RECURSE ${SCRATCH})
+if(failures)
+  message(FATAL_ERROR "add_game() did not name what was missing:${failures}")
+endif()

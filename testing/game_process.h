@@ -1,0 +1,78 @@
+#pragma once
+// The real game program as a process of the test: its output, its end, its
+// window and the xmessage boxes it opens.
+
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sound_environment.h"
+#include "x_server.h"
+
+namespace e2e {
+
+struct ExitResult {
+    bool exited = false;    // ended normally (not by a signal, not still running)
+    int status = -1;        // exit status when exited
+    int signal = 0;         // the signal that ended it, if any
+};
+
+struct MessageBox {
+    Window window = 0;
+    pid_t pid = -1;
+    std::string text;       // the message as the game gave it, newline included
+};
+
+// The real program, with its output captured. With no server it runs
+// without DISPLAY. It starts as a desktop starts a program: SIGINT, SIGTERM,
+// SIGHUP and SIGPIPE at their default actions and no signal blocked, and
+// with the sound that the options choose (sound_environment.h).
+class GameProcess {
+public:
+    struct Options {
+        std::vector<std::string> extraEnvironment;  // "NAME=value"
+        std::vector<std::string> commandPrefix;     // e.g. {"faketime", "@2026-01-01 00:00:00"}
+        Sound sound = Sound::NoDevice;
+    };
+
+    GameProcess(const std::string& program, XServer* server);
+    GameProcess(const std::string& program, XServer* server, const Options& options);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    std::string output() const;
+
+    // Waits until the program ends; exited is false if it is still running.
+    ExitResult waitForExit(double timeoutSeconds);
+
+    // The game's top-level window with this title, once it is mapped.
+    Window waitForWindow(const std::string& title, double timeoutSeconds);
+
+    // The message box the game has open now, once its window is mapped.
+    std::optional<MessageBox> waitForMessageBox(double timeoutSeconds);
+    // Focuses the box, presses Return and waits for it to go.
+    void dismiss(const MessageBox& box);
+
+private:
+    std::vector<pid_t> descendants() const;
+
+    XServer* server_;
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    std::string outputPath_;
+    SoundHome soundHome_;
+};
+
+// Waits for the program to end: it must exit by itself (no signal) with
+// status 0, or with a non-zero status for a failure.
+::testing::AssertionResult exitsCleanly(GameProcess& game, double timeoutSeconds);
+::testing::AssertionResult exitsWithFailure(GameProcess& game, double timeoutSeconds);
+
+}  // namespace e2e

@@ -1,0 +1,42 @@
+#include "screenshots.h"
+
+#include <X11/Xutil.h>
+
+#include <cstdint>
+
+#include "frame.h"
+#include "waiting.h"
+
+namespace e2e {
+
+Image screenshot(Display* display, Window window) {
+    XImage* shot = XGetImage(display, window, 0, 0, kFrameWidthPx, kFrameHeightPx, AllPlanes, ZPixmap);
+    if (shot == nullptr) fail("XGetImage failed");
+    Image image{kFrameWidthPx, kFrameHeightPx, {}};
+    image.pixels.reserve(kFrameWidthPx * kFrameHeightPx);
+    for (int y = 0; y < kFrameHeightPx; ++y)
+        for (int x = 0; x < kFrameWidthPx; ++x)
+            image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
+    XDestroyImage(shot);
+    return image;
+}
+
+Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
+                    double timeoutSeconds) {
+    auto start = Clock::now();
+    Image image = screenshot(display, window);
+    while (!check(image) && secondsSince(start) < timeoutSeconds) {
+        sleepSeconds(kPollIntervalSeconds);
+        image = screenshot(display, window);
+    }
+    return image;
+}
+
+::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
+                                         double timeoutSeconds) {
+    return samePicture(
+        waitForScreen(display, window, [&](const Image& shot) { return shot == expected; }, timeoutSeconds),
+        expected);
+}
+
+}  // namespace e2e

@@ -1,0 +1,22 @@
+#pragma once
+// Pictures of a game's window, taken from its X server; compared by picture.h.
+
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+
+#include <functional>
+
+#include "picture.h"
+
+namespace e2e {
+
+Image screenshot(Display* display, Window window);
+// Screenshots until one satisfies the check; returns the last one taken.
+Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
+                    double timeoutSeconds);
+// Waits until the window shows exactly the expected picture, and compares the last shot with it.
+::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
+                                         double timeoutSeconds);
+
+}  // namespace e2e

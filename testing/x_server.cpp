@@ -1,0 +1,78 @@
+#include "x_server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "child_process.h"
+#include "waiting.h"
+
+namespace e2e {
+namespace {
+
+constexpr double kXvfbStartSeconds = 10.0;
+// Large enough that a box centred on the screen does not cover the game window.
+constexpr const char* kXvfbScreen = "1280x1024x24";
+
+// Windows come and go while we look at them; a vanished one is not an error
+// worth ending the test process for (Xlib's default handler would).
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+XServer::XServer() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) fail("pipe failed");
+    pid_ = fork();
+    if (pid_ < 0) fail("fork failed");
+    if (pid_ == 0) {
+        endWithParent();
+        close(pipeFds[0]);
+        int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen, "-r",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string number;
+    pollfd reader{pipeFds[0], POLLIN, 0};
+    auto start = Clock::now();
+    while (number.find('\n') == std::string::npos && secondsSince(start) < kXvfbStartSeconds) {
+        if (poll(&reader, 1, 100) <= 0) continue;
+        char buffer[16];
+        ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        number.append(buffer, static_cast<size_t>(got));
+    }
+    close(pipeFds[0]);
+    if (number.find('\n') == std::string::npos) {
+        killAndReap(pid_, SIGKILL);
+        fail("Xvfb did not start");
+    }
+    display_ = ":" + number.substr(0, number.find('\n'));
+    XSetErrorHandler(ignoreXError);
+    connection_ = XOpenDisplay(display_.c_str());
+    if (connection_ == nullptr) {
+        killAndReap(pid_, SIGKILL);
+        fail("cannot connect to Xvfb at " + display_);
+    }
+}
+
+XServer::~XServer() {
+    if (connection_ != nullptr) XCloseDisplay(connection_);
+    if (pid_ > 0) killAndReap(pid_, SIGTERM);
+}
+
+void XServer::crash() {
+    // Xlib's default I/O error handler would end this test at its next use.
+    if (connection_ != nullptr) XCloseDisplay(connection_);
+    connection_ = nullptr;
+    killAndReap(pid_, SIGKILL);
+    pid_ = -1;
+}
+
+}  // namespace e2e

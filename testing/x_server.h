@@ -1,0 +1,34 @@
+#pragma once
+// An Xvfb of our own, started with the test and ended with it.
+
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <string>
+
+namespace e2e {
+
+// An Xvfb of our own on a display number that it picks itself.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return display_; }
+    Display* connection() const { return connection_; }
+
+    // Ends the server at once, as a crash would (SIGKILL), after closing our
+    // own connection to it; connection() is null from then on.
+    void crash();
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+    Display* connection_ = nullptr;
+};
+
+}  // namespace e2e
