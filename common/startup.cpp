@@ -40,9 +40,9 @@ void watchCloseButton(const char* title) {
     installDesktopExits(title);
 }
 
-void openGameWindow(const char* game, int widthPx, int heightPx) {
+void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
     set_color_depth(kColourDepthBits);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, widthPx, heightPx, 0, 0) == 0, game, "set_gfx_mode");
+    requireStartupStep(openGameScreen(game, request, copy, set_gfx_mode) == 0, game, "set_gfx_mode");
     watchCloseButton(game);
 }
 

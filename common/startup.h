@@ -2,6 +2,8 @@
 // What the games' thin programs share around Allegro: checked start-up steps
 // and the one quit request that Escape and the window's close button both make.
 
+#include "presentation.h"
+
 // The exit status of a game whose start-up failed.
 constexpr int kStartupFailureExitStatus = 1;
 
@@ -15,10 +17,10 @@ void requireStartupStep(bool succeeded, const char* game, const char* step);
 // Call after the graphics mode is set.
 void watchCloseButton(const char* title);
 
-// Opens the game's 32-bit window of the given size, titled with the game's
-// name and watching its close button and the desktop as watchCloseButton
-// does; a mode that cannot be set ends the program.
-void openGameWindow(const char* game, int widthPx, int heightPx);
+// Opens the game's 32-bit screen as the player asked (presentation.h), titled
+// with the game's name and watching its close button and the desktop as
+// watchCloseButton does; a window that cannot be opened ends the program.
+void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy);
 
 // True while Escape is held and from the moment the close button was pressed.
 bool quitRequested();

@@ -10,6 +10,7 @@
 #include "frame.h"
 #include "card_game.h"
 #include "lcg_random.h"
+#include "presentation.h"
 #include "startup.h"
 
 namespace quipsnap {
@@ -66,11 +67,11 @@ const StartupServices kAllegroServices = {
 
 const StartupServices& allegroServices() { return kAllegroServices; }
 
-void startUp(const StartupServices& services) {
+void startUp(const StartupServices& services, const ScreenRequest& screen) {
     if (services.initAllegro() != 0)
         reportFailure(services, GraphicsMode::KeepOpen, kInitFailedText, Outcome::EndProgram);
     services.setColourDepth(kColourDepthBits);
-    if (services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx, kFrameHeightPx, 0, 0) < 0)
+    if (openGameScreen(kWindowTitle, screen, OneToOneCopy::Sprite, services.setGraphicsMode) < 0)
         reportFailure(services, GraphicsMode::CloseFirst, kVideoFailedText, Outcome::EndProgram);
     services.watchCloseButton(kWindowTitle);
     if (services.installTimer() != 0)

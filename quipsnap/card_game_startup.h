@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "command_line.h"
+#include "scale_choice.h"
 #include "startup.h"
 
 struct BITMAP;
@@ -36,8 +38,12 @@ struct StartupServices {
 // The real ones.
 const StartupServices& allegroServices();
 
-// Returns only when every service the game needs is running. Sets logicRate,
-// seeds the shared generator, and creates backBuffer and textLayer.
-void startUp(const StartupServices& services = allegroServices());
+// The screen that tests and the game without options ask for.
+constexpr ScreenRequest kOneToOneWindow{kMinScale, false};
+
+// Returns only when every service the game needs is running, on the screen
+// the player asked for. Sets logicRate, seeds the shared generator, and
+// creates backBuffer and textLayer.
+void startUp(const StartupServices& services = allegroServices(), const ScreenRequest& screen = kOneToOneWindow);
 
 }  // namespace quipsnap

@@ -8,9 +8,16 @@
 
 #include "card_game.h"
 #include "card_game_startup.h"
+#include "command_line.h"
 
-int main() {
-    quipsnap::startUp();
+namespace {
+
+constexpr GameDescription kDescription = {"quipsnap", "  left button   turn the card under the pointer\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    quipsnap::startUp(quipsnap::allegroServices(), readCommandLine(kDescription, argc, argv));
     quipsnap::runGame();
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "command_line.h"
 #include "frame.h"
 #include "maze.h"
 #include "maze_drawing.h"
@@ -17,20 +18,23 @@ namespace raymaze {
 namespace {
 
 constexpr const char* kGameName = "Raymaze";
+constexpr GameDescription kDescription = {"raymaze",
+                                          "  Left, Right   turn\n"
+                                          "  Up, Down      walk forwards and backwards\n"};
 
 // The keyboard goes in before the graphics mode.
-void startUp() {
+void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    openGameWindow(kGameName, screenRequest, OneToOneCopy::StretchBlit);
 }
 
 }  // namespace
 }  // namespace raymaze
 
-int main() {
+int main(int argc, char** argv) {
     using namespace raymaze;
-    startUp();
+    startUp(readCommandLine(kDescription, argc, argv));
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
     // The maze takes the generator's first values, the textures the next.
@@ -43,7 +47,7 @@ int main() {
         clear(backBuffer);
         renderView(backBuffer);
         vsync();
-        stretch_blit(backBuffer, screen, 0, 0, kFrameWidthPx, kFrameHeightPx, 0, 0, SCREEN_W, SCREEN_H);
+        showFrame(backBuffer);
         const std::uint32_t nowMs = readMillisecondClock();
         const float seconds = passSeconds(previousMs, nowMs);
         previousMs = nowMs;

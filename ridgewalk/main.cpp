@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "command_line.h"
 #include "course.h"
 #include "frame.h"
 #include "startup.h"
@@ -13,10 +14,13 @@ namespace ridgewalk {
 namespace {
 
 constexpr const char* kGameName = "Ridgewalk";
+constexpr GameDescription kDescription = {"ridgewalk",
+                                          "  Left, Right   walk\n"
+                                          "  Space         jump\n"};
 
-void startUp() {
+void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameName, "allegro_init");
-    openGameWindow(kGameName, kFrameWidthPx, kFrameHeightPx);
+    openGameWindow(kGameName, screenRequest, OneToOneCopy::Blit);
     requireStartupStep(install_keyboard() == 0, kGameName, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameName, "install_timer");
     requireStartupStep(install_int_ex(tickHandler, BPS_TO_TIMER(kTicksPerSecond)) == 0, kGameName,
@@ -26,16 +30,16 @@ void startUp() {
 }  // namespace
 }  // namespace ridgewalk
 
-int main() {
+int main(int argc, char** argv) {
     using namespace ridgewalk;
-    startUp();
-    BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
+    startUp(readCommandLine(kDescription, argc, argv));
+    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameName, "create_bitmap");
     Course* course = new Course;
 
     // Never sleeps: a pass with no tick pending draws the same state again.
     bool walkEnded = false;
-    while (!quitRequested() && !walkEnded) walkEnded = !runLoopPass(*course, backBuffer, screen);
+    while (!quitRequested() && !walkEnded) walkEnded = !runLoopPass(*course, backBuffer, showFrame);
 
     delete course;
     destroy_bitmap(backBuffer);

@@ -1,0 +1,98 @@
+#include "window_manager.h"
+
+#include <X11/Xatom.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+constexpr double kStartSeconds = 10.0;
+constexpr double kPollSeconds = 0.05;
+
+// Longs of a 32-bit property; empty when it is not set.
+std::vector<long> cardinals(Display* display, Window window, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            const long* longs = reinterpret_cast<const long*>(data);
+            values.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+// The window manager says it runs through a check window named on the root.
+bool windowManagerRunning(Display* display) {
+    return !cardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+}  // namespace
+
+WindowManager::WindowManager(const XServer& server) {
+    pid_ = fork();
+    if (pid_ == 0) {
+        setenv("DISPLAY", server.display().c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid_ < 0) throw std::runtime_error("cannot start openbox");
+    const auto start = std::chrono::steady_clock::now();
+    while (!windowManagerRunning(server.connection())) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kStartSeconds) ||
+            waitpid(pid_, nullptr, WNOHANG) == pid_)
+            throw std::runtime_error("openbox did not start managing windows on " + server.display());
+        sleepSeconds(kPollSeconds);
+    }
+}
+
+WindowManager::~WindowManager() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+}
+
+ScreenArea areaOnScreen(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    ScreenArea area{0, 0, attributes.width, attributes.height};
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &area.x, &area.y, &child);
+    return area;
+}
+
+ScreenArea workArea(Display* display) {
+    const std::vector<long> area = cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
+    if (area.size() < 4) return {};
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+            static_cast<int>(area[3])};
+}
+
+// The title bar's buttons are square, as tall as the bar less a margin
+// around them, with the close button last on the right.
+ScreenArea closeButtonOf(Display* display, Window window) {
+    const std::vector<long> extents = cardinals(display, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    const ScreenArea inside = areaOnScreen(display, window);
+    if (extents.size() < 4) return {};
+    const int titleBarPx = static_cast<int>(extents[2]);
+    const int rightEdge = inside.x + inside.width + static_cast<int>(extents[1]);
+    const int marginPx = titleBarPx / 4;
+    const int sizePx = titleBarPx - 2 * marginPx;
+    return {rightEdge - marginPx - sizePx, inside.y - titleBarPx + marginPx, sizePx, sizePx};
+}
+
+}  // namespace e2e
