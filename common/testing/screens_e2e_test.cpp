@@ -6,6 +6,7 @@
 #include "window_manager.h"
 #include "x_session.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
