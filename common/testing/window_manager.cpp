@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +19,38 @@ namespace {
 
 constexpr double kStartSeconds = 10.0;
 constexpr double kPollSeconds = 0.05;
+constexpr const char* kSystemConfig = "/etc/xdg/openbox/rc.xml";
+constexpr const char* kDefaultTheme = "Clearlooks";
+constexpr const char* kSystemThemes = "/usr/share/themes";
+constexpr const char* kBorderlessTheme = "Borderless";
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// In a fresh directory: the system's configuration naming a copy of the
+// default theme whose border is 0 px wide (a later line of a theme wins).
+std::string writeBorderlessConfig() {
+    char pattern[] = "/tmp/window-manager-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a directory for openbox");
+    const std::filesystem::path directory = pattern;
+    const std::filesystem::path theme = directory / "themes" / kBorderlessTheme / "openbox-3";
+    std::filesystem::create_directories(theme);
+    std::filesystem::copy(std::filesystem::path(kSystemThemes) / kDefaultTheme / "openbox-3", theme,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(theme / "themerc", std::ios::app) << "\nborder.width: 0\n";
+
+    std::string config = fileText(kSystemConfig);
+    const std::string defaultName = std::string("<name>") + kDefaultTheme + "</name>";
+    const size_t at = config.find(defaultName);
+    if (at == std::string::npos) throw std::runtime_error(std::string("no default theme in ") + kSystemConfig);
+    config.replace(at, defaultName.size(), std::string("<name>") + kBorderlessTheme + "</name>");
+    std::ofstream(directory / "rc.xml") << config;
+    return directory;
+}
 
 // Longs of a 32-bit property; empty when it is not set.
 std::vector<long> cardinals(Display* display, Window window, const char* name) {
@@ -43,27 +78,34 @@ bool windowManagerRunning(Display* display) {
 
 }  // namespace
 
-WindowManager::WindowManager(const XServer& server) {
+WindowManager::WindowManager(const XServer& server) : configDirectory_(writeBorderlessConfig()) {
+    const std::string config = configDirectory_ + "/rc.xml";
     pid_ = fork();
     if (pid_ == 0) {
         setenv("DISPLAY", server.display().c_str(), 1);
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        setenv("XDG_DATA_HOME", configDirectory_.c_str(), 1);  // where it finds the theme
+        execlp("openbox", "openbox", "--sm-disable", "--config-file", config.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     if (pid_ < 0) throw std::runtime_error("cannot start openbox");
     const auto start = std::chrono::steady_clock::now();
     while (!windowManagerRunning(server.connection())) {
         if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kStartSeconds) ||
-            waitpid(pid_, nullptr, WNOHANG) == pid_)
+            waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            this->~WindowManager();
             throw std::runtime_error("openbox did not start managing windows on " + server.display());
+        }
         sleepSeconds(kPollSeconds);
     }
 }
 
 WindowManager::~WindowManager() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(configDirectory_, ignored);
 }
 
 ScreenArea areaOnScreen(Display* display, Window window) {

@@ -5,12 +5,17 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 #include "x_session.h"
 
 namespace e2e {
 
 // openbox on the server's display, managing windows from the moment the
-// constructor returns until the destructor ends it (by its pid).
+// constructor returns until the destructor ends it (by its pid). Its theme is
+// Debian's default without the frame's one-pixel border, so that a window as
+// wide as the screen (a 2x window on the harness's 1280-pixel screen) lies
+// wholly on it; the title bar and its buttons are the default ones.
 class WindowManager {
 public:
     explicit WindowManager(const XServer& server);
@@ -21,6 +26,7 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
+    std::string configDirectory_;
     pid_t pid_ = -1;
 };
 
