@@ -4,24 +4,41 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "frame.h"
+#include "scale_choice.h"
+
+namespace {
+
+// With the scale known at compile time the widening loop is unrolled and
+// vectorised: several times faster than with a run-time count.
+template <int kScale>
+void widenRow(const std::uint32_t* source, std::uint32_t* out, int widthPx) {
+    for (int x = 0; x < widthPx; ++x)
+        for (int copy = 0; copy < kScale; ++copy) out[x * kScale + copy] = source[x];
+}
+
+template <int... kScales>
+void widenRowAt(int scale, const std::uint32_t* source, std::uint32_t* out, int widthPx,
+                std::integer_sequence<int, kScales...>) {
+    ((scale == kScales + 1 ? widenRow<kScales + 1>(source, out, widthPx) : void()), ...);
+}
+
+}  // namespace
 
 void enlargeFrame(BITMAP* frame, BITMAP* target, const ScreenLayout& layout) {
     const int scale = layout.scale;
-    const size_t rowPixels = static_cast<size_t>(frame->w) * scale;
-    const size_t rowBytes = rowPixels * sizeof(std::uint32_t);
+    const size_t rowBytes = static_cast<size_t>(frame->w) * scale * sizeof(std::uint32_t);
     // One enlarged row, then copied whole to each of its scale lines.
     static std::vector<std::uint32_t> row;
-    row.resize(rowPixels);
+    row.resize(static_cast<size_t>(frame->w) * scale);
 
     acquire_bitmap(target);
     for (int y = 0; y < frame->h; ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(frame->line[y]);
-        std::uint32_t* out = row.data();
-        for (int x = 0; x < frame->w; ++x)
-            for (int copy = 0; copy < scale; ++copy) *out++ = source[x];
+        widenRowAt(scale, reinterpret_cast<const std::uint32_t*>(frame->line[y]), row.data(), frame->w,
+                   std::make_integer_sequence<int, kMaxScale>{});
         for (int copy = 0; copy < scale; ++copy) {
             const int targetY = layout.topPx + y * scale + copy;
             auto* line = reinterpret_cast<std::uint32_t*>(bmp_write_line(target, targetY));
