@@ -77,6 +77,27 @@ void mergeResources(const std::string& display, const std::string& resources) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// Whether some window covers the whole screen.
+bool someWindowFillsTheScreen(Display* display) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, children[i], &attributes);
+        found = attributes.map_state == IsViewable && attributes.width == kXvfbWidthPx &&
+                attributes.height == kXvfbHeightPx;
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+bool eventually(const std::function<bool()>& check, double timeoutSeconds = kSwitchSeconds) {
+    for (int poll = 0; poll < timeoutSeconds * 20 && !check(); ++poll) e2e::sleepSeconds(0.05);
+    return check();
+}
+
 class UnderAWindowManager : public ::testing::TestWithParam<GameCase> {
 protected:
     void start(const std::string& arguments) {
@@ -99,25 +120,6 @@ protected:
                 return same;
             },
             kStartSeconds);
-    }
-    // Whether some window covers the whole screen.
-    bool fillsTheScreen() {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        bool found = false;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(display, children[i], &attributes);
-            found = attributes.map_state == IsViewable && attributes.width == kXvfbWidthPx &&
-                    attributes.height == kXvfbHeightPx;
-        }
-        if (children != nullptr) XFree(children);
-        return found;
-    }
-    bool eventually(const std::function<bool()>& check) {
-        for (int poll = 0; poll < kSwitchSeconds * 20 && !check(); ++poll) e2e::sleepSeconds(0.05);
-        return check();
     }
 
     e2e::XServer server;
@@ -167,7 +169,7 @@ TEST_P(UnderAWindowManager, F11FillsTheScreenAndF11AgainReturnsToTheWindow) {
     start("");
     const e2e::Image today = settledFrame();
     e2e::holdKey(display, XK_F11);
-    EXPECT_TRUE(eventually([&] { return fillsTheScreen(); }));
+    EXPECT_TRUE(eventually([&] { return someWindowFillsTheScreen(display); }));
     if (GetParam().standsStill) {
         const e2e::Image expected = enlargedTwice(today, kFullscreenTopPx, kXvfbHeightPx);
         EXPECT_TRUE(eventually([&] {
@@ -175,7 +177,7 @@ TEST_P(UnderAWindowManager, F11FillsTheScreenAndF11AgainReturnsToTheWindow) {
         }));
     }
     e2e::holdKey(display, XK_F11);
-    EXPECT_TRUE(eventually([&] { return !fillsTheScreen(); }));
+    EXPECT_TRUE(eventually([&] { return !someWindowFillsTheScreen(display); }));
     window = game->waitForWindow(GetParam().title, kStartSeconds);
     const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
     EXPECT_EQ(area.width, kFrameWidthPx);
@@ -228,10 +230,14 @@ protected:
 TEST_P(QuipsnapClick, TurnsTheCardUnderThePointerAndNoneFromTheBorder) {
     const ClickCase& c = GetParam();
     e2e::GameProcess game(QUIPSNAP_PROGRAM, &server, withArguments(c.arguments));
-    Window window = game.waitForWindow("Quipsnap", kStartSeconds);
-    e2e::focus(display, window);
     const bool fullscreen = c.topPx > 0;
-    Window shown = fullscreen ? DefaultRootWindow(display) : window;
+    Window shown = DefaultRootWindow(display);
+    if (fullscreen) {
+        ASSERT_TRUE(eventually([&] { return someWindowFillsTheScreen(display); }, kStartSeconds)) << game.output();
+    } else {
+        shown = game.waitForWindow("Quipsnap", kStartSeconds);
+        e2e::focus(display, shown);
+    }
     e2e::sleepSeconds(kMouseSettleSeconds);
     const int insideX = card.x + 3;
     const int insideY = card.y + 3;
