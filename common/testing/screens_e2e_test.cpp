@@ -109,6 +109,13 @@ protected:
         e2e::holdKey(display, XK_Escape);
         EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
     }
+    // A real click on the decoration, where a player's would land.
+    void clickCloseButton() {
+        e2e::sleepSeconds(kMouseSettleSeconds);
+        const e2e::ScreenArea button = e2e::closeButtonOf(display, window);
+        ASSERT_GT(button.width, 0) << "no frame around the window";
+        e2e::click(display, DefaultRootWindow(display), button.x + button.width / 2, button.y + button.height / 2);
+    }
     // The frame it shows once it stands still.
     e2e::Image settledFrame() {
         e2e::Image previous = screenshotOf(display, window, kFrameWidthPx, kFrameHeightPx);
@@ -131,10 +138,7 @@ protected:
 
 TEST_P(UnderAWindowManager, TheTitleBarsCloseButtonQuits) {
     start("");
-    e2e::sleepSeconds(kMouseSettleSeconds);
-    const e2e::ScreenArea button = e2e::closeButtonOf(display, window);
-    ASSERT_GT(button.width, 0) << "no frame around the window";
-    e2e::click(display, DefaultRootWindow(display), button.x + button.width / 2, button.y + button.height / 2);
+    clickCloseButton();
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
@@ -182,8 +186,9 @@ TEST_P(UnderAWindowManager, F11FillsTheScreenAndF11AgainReturnsToTheWindow) {
     const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
     EXPECT_EQ(area.width, kFrameWidthPx);
     EXPECT_EQ(area.height, kFrameHeightPx);
-    e2e::focus(display, window);
-    quit();
+    // The new window's close button quits as the first one's did.
+    clickCloseButton();
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, UnderAWindowManager, ::testing::ValuesIn(kGames),
