@@ -1,5 +1,8 @@
 #include <allegro.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
 #include "desktop_exit.h"
 #include "frame.h"
 #include "startup.h"
@@ -20,9 +23,26 @@ void watchCloseButton(const char* title) {
     installDesktopExits(title);
 }
 
-void openGameWindow(const char* game) {
+void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
     set_color_depth(kColourDepthBits);
-    requireStartupStep(set_gfx_mode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx, kFrameHeightPx, 0, 0) == 0, game,
-                       "set_gfx_mode");
+    const ScreenServices services = {set_gfx_mode, watchCloseButton, displayXftDpi};
+    requireStartupStep(openGameScreen(game, request, copy, services) == 0, game, "set_gfx_mode");
     watchCloseButton(game);
+}
+
+std::optional<std::string> displayXftDpi() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return std::nullopt;
+    std::optional<std::string> dpi;
+    if (const char* resources = XResourceManagerString(display)) {
+        XrmInitialize();
+        XrmDatabase database = XrmGetStringDatabase(resources);
+        char* type = nullptr;
+        XrmValue value;
+        if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr != nullptr)
+            dpi = std::string(value.addr);
+        XrmDestroyDatabase(database);
+    }
+    XCloseDisplay(display);
+    return dpi;
 }

@@ -2,6 +2,11 @@
 // What the games' thin programs share around Allegro: checked start-up steps
 // and the one quit request that Escape and the window's close button both make.
 
+#include <optional>
+#include <string>
+
+#include "presentation.h"
+
 // The exit status of a game whose start-up failed.
 constexpr int kStartupFailureExitStatus = 1;
 
@@ -22,10 +27,15 @@ void watchCloseButton(const char* title);
 // program marks its window for the desktop with it (window_identity.h).
 void whenWindowOpens(void (*step)());
 
-// Opens the game's window, the frame's size and depth (frame.h), titled with
-// the game's name and watching its close button and the desktop as
-// watchCloseButton does; a mode that cannot be set ends the program.
-void openGameWindow(const char* game);
+// Opens the game's 32-bit screen as the player asked (presentation.h), titled
+// with the game's name and watching its close button and the desktop as
+// watchCloseButton does; a window that cannot be opened ends the program.
+void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy);
+
+// Xft.dpi as toolkits read it, from the resources loaded on the display
+// (xrdb), for the presentation's choice of scale. Like the window calls
+// above, it is the programs' alone: it talks to the X server.
+std::optional<std::string> displayXftDpi();
 
 // True while Escape is held and from the moment the close button was pressed.
 bool quitRequested();

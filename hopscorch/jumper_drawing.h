@@ -1,6 +1,7 @@
 #pragma once
 // Hopscorch's pictures. Each draws into the bitmap it is given and changes no
-// game state; the title and game-over lines go straight onto the screen.
+// game state; the title and game-over lines are drawn over what the target
+// already holds.
 
 #include <allegro.h>
 

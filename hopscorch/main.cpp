@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "command_line.h"
 #include "frame.h"
 #include "game_descriptor.h"
 #include "jumper.h"
@@ -14,49 +15,57 @@
 namespace hopscorch {
 namespace {
 
+constexpr GameDescription kDescription = {kGameName,
+                                          "  Enter         start\n"
+                                          "  Space         jump\n"};
 constexpr int kPassPauseMs = 20;
 
-void startUp() {
+void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
-    openGameWindow(kGameTitle);
+    openGameWindow(kGameTitle, screenRequest, OneToOneCopy::Blit);
     text_mode(-1);
 }
 
-// Both waits poll key[] without pausing, as the game always has.
+// Both waits poll key[] without pausing, as the game always has, and answer
+// F11 meanwhile.
 void waitForStartOrQuit() {
-    while (!key[KEY_ENTER] && !quitRequested()) {
-    }
+    while (!key[KEY_ENTER] && !quitRequested()) keepScreenAnswering();
 }
 
 void waitForQuit() {
-    while (!quitRequested()) {
-    }
+    while (!quitRequested()) keepScreenAnswering();
 }
 
 }  // namespace
 }  // namespace hopscorch
 
-int main() {
+int main(int argc, char** argv) {
     using namespace hopscorch;
+    const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
-    startUp();
+    startUp(screen);
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     Jumper game;
 
-    drawTitleScreen(screen);
+    // The title on the black of a fresh screen.
+    clear_to_color(backBuffer, makecol(0, 0, 0));
+    drawTitleScreen(backBuffer);
+    showFrame(backBuffer);
     waitForStartOrQuit();
 
     while (!quitRequested()) {
         updateGame(game);
         if (!game.alive) {
-            drawGameOver(screen);
+            // Over the last frame shown, which the back buffer still holds.
+            drawGameOver(backBuffer);
+            showFrame(backBuffer);
             waitForQuit();
         }
         drawFrame(backBuffer, game);
-        blit(backBuffer, screen, 0, 0, 0, 0, kFrameWidthPx, kFrameHeightPx);
+        showFrame(backBuffer);
         rest(kPassPauseMs);
     }
 

@@ -8,6 +8,7 @@
 
 #include "card_game_startup.h"
 #include "lcg_random.h"
+#include "startup.h"
 #include "tick_source.h"
 
 namespace quipsnap {
@@ -18,6 +19,7 @@ const StartupServices kAllegroServices = {
     set_color_depth,
     set_gfx_mode,
     watchCloseButton,
+    displayXftDpi,
     install_timer,
     install_keyboard,
     install_mouse,

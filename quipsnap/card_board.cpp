@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "lcg_random.h"
+#include "presentation.h"
 #include "slogan_deck.h"
 
 namespace quipsnap {
@@ -54,7 +55,8 @@ void Card::deal() {
 
 void Card::checkClick() {
     // Strict on all four sides: the card's edge pixels do not count.
-    bool inside = mouse_x > x && mouse_x < x + width && mouse_y > y && mouse_y < y + height;
+    const FramePoint pointer = pointerInFrame();
+    bool inside = pointer.x > x && pointer.x < x + width && pointer.y > y && pointer.y < y + height;
     if (inside && (mouse_b & kLeftButton) && !picked) turnOver();
 }
 

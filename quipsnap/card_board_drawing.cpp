@@ -48,7 +48,7 @@ void CardBoard::draw(BITMAP* dest) const {
         if (card != nullptr) card->draw(dest);
 }
 
-void drawFrame(BITMAP* target) {
+void composeFrame() {
     rectfill(backBuffer, 0, 0, backBuffer->w, backBuffer->h, backgroundColour());
     rectfill(textLayer, 0, 0, textLayer->w, textLayer->h, maskColour());
     board->draw(backBuffer);
@@ -58,6 +58,10 @@ void drawFrame(BITMAP* target) {
     textprintf(textLayer, font, kFlipsLeftX, kBottomLineTopY, textColour(), kFlipsFormat, flipCount);
     textprintf(textLayer, font, kInstructionsLeftX, kBottomLineTopY, textColour(), "%s", kInstructionsText);
     draw_sprite(backBuffer, textLayer, 0, 0);
+}
+
+void drawFrame(BITMAP* target) {
+    composeFrame();
     draw_sprite(target, backBuffer, 0, 0);
 }
 

@@ -17,7 +17,10 @@ extern BITMAP* textLayer;
 // background that every text is written on (start-up sets it with text_mode).
 int maskColour();
 
-// The whole frame: both layers filled and drawn, then laid onto target.
+// The whole frame: both layers filled and drawn, the text layer laid onto
+// the backBuffer.
+void composeFrame();
+// The whole frame composed, then laid onto target as the game's window shows it.
 void drawFrame(BITMAP* target);
 
 }  // namespace quipsnap

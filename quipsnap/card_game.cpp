@@ -6,6 +6,7 @@
 #include "card_board.h"
 #include "card_board_drawing.h"
 #include "slogan_deck.h"
+#include "presentation.h"
 #include "startup.h"
 #include "tick_source.h"
 
@@ -22,7 +23,7 @@ void newGame() {
     fillDeck();
     turnedCount = 0;
     board = new CardBoard;
-    show_mouse(screen);
+    showPointer();
 }
 
 void updateGame() {
@@ -30,20 +31,21 @@ void updateGame() {
     stepPulse();
 }
 
-void runLoopPass(BITMAP* target) {
+void runLoopPass(const ShowFrame& show) {
     // Once the board is cleared the ticks still waiting are dropped.
     while (pendingTicks != 0 && boardCleared == 0) {
         pendingTicks.fetch_sub(1);
         ++gameClock;
         updateGame();
     }
-    drawFrame(target);
+    composeFrame();
+    show(backBuffer);
 }
 
 void runGame() {
     newGame();
     while (gameDone == 0) {
-        while (!quitRequested() && boardCleared == 0) runLoopPass(screen);
+        while (!quitRequested() && boardCleared == 0) runLoopPass(showFrame);
         gameDone = 1;
     }
     shutDown();

@@ -3,6 +3,7 @@
 // source feeds by the monotonic clock (tick_source.h), the set-up of a game, one pass of the main loop, the loop itself and
 // its teardown.
 
+#include "frame.h"
 #include "tick_counter.h"
 
 struct BITMAP;
@@ -18,9 +19,9 @@ void newGame();
 // One logic step: the board's turn rules, then the pulse.
 void updateGame();
 // One pass of the main loop: runs every waiting tick as a logic step, unless
-// the board is cleared, then draws one frame and lays it onto target. Reads
-// and takes from pendingTicks; adds to gameClock.
-void runLoopPass(BITMAP* target);
+// the board is cleared, then composes one frame and shows it. Reads and takes
+// from pendingTicks; adds to gameClock.
+void runLoopPass(const ShowFrame& show);
 // Plays one game on the screen until Escape, the close button or an empty
 // board, then shuts down.
 void runGame();

@@ -8,6 +8,7 @@
 #include "card_game.h"
 #include "frame.h"
 #include "game_descriptor.h"
+#include "presentation.h"
 
 namespace quipsnap {
 namespace {
@@ -41,11 +42,12 @@ void reportFailure(const StartupServices& services, GraphicsMode mode, const cha
 
 }  // namespace
 
-void startUp(const StartupServices& services) {
+void startUp(const StartupServices& services, const ScreenRequest& screen) {
     if (services.initAllegro() != 0)
         reportFailure(services, GraphicsMode::KeepOpen, kInitFailedText, Outcome::EndProgram);
     services.setColourDepth(kColourDepthBits);
-    if (services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx, kFrameHeightPx, 0, 0) < 0)
+    const ScreenServices screenServices = {services.setGraphicsMode, services.watchCloseButton, services.desktopXftDpi};
+    if (openGameScreen(kGameTitle, screen, OneToOneCopy::Sprite, screenServices) < 0)
         reportFailure(services, GraphicsMode::CloseFirst, kVideoFailedText, Outcome::EndProgram);
     services.watchCloseButton(kGameTitle);
     if (services.installTimer() != 0)

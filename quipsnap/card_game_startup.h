@@ -5,7 +5,11 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
+#include <string>
 
+#include "command_line.h"
+#include "scale_choice.h"
 #include "startup.h"
 
 struct BITMAP;
@@ -19,6 +23,7 @@ struct StartupServices {
     void (*setColourDepth)(int bitsPerPixel);
     int (*setGraphicsMode)(int card, int width, int height, int virtualWidth, int virtualHeight);
     void (*watchCloseButton)(const char* title);
+    std::optional<std::string> (*desktopXftDpi)();
     int (*installTimer)();
     int (*installKeyboard)();
     int (*installMouse)();
@@ -36,8 +41,12 @@ struct StartupServices {
 // The real ones.
 const StartupServices& allegroServices();
 
-// Returns only when every service the game needs is running. Sets logicRate,
-// seeds the shared generator, and creates backBuffer and textLayer.
-void startUp(const StartupServices& services = allegroServices());
+// The screen that tests and the game without options ask for.
+constexpr ScreenRequest kOneToOneWindow{kMinScale, false};
+
+// Returns only when every service the game needs is running, on the screen
+// the player asked for. Sets logicRate, seeds the shared generator, and
+// creates backBuffer and textLayer.
+void startUp(const StartupServices& services = allegroServices(), const ScreenRequest& screen = kOneToOneWindow);
 
 }  // namespace quipsnap

@@ -8,11 +8,20 @@
 
 #include "card_game.h"
 #include "card_game_startup.h"
+#include "command_line.h"
+#include "game_descriptor.h"
 #include "window_identity.h"
 
-int main() {
+namespace {
+
+constexpr GameDescription kDescription = {quipsnap::kGameName, "  left button   turn the card under the pointer\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
-    quipsnap::startUp();
+    quipsnap::startUp(quipsnap::allegroServices(), screen);
     quipsnap::runGame();
     return 0;
 }

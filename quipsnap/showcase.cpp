@@ -21,7 +21,7 @@ void drawShowcase(BITMAP* frame) {
     text_mode(maskColour());
     newGame();
     pendingTicks = kTicksBeforeTurning;
-    runLoopPass(frame);
+    runLoopPass([frame](BITMAP* composed) { draw_sprite(frame, composed, 0, 0); });
     board->slots[kFirstTurnedSlot]->turnOver();
     board->slots[kSecondTurnedSlot]->turnOver();
     drawFrame(frame);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "command_line.h"
 #include "frame.h"
 #include "game_descriptor.h"
 #include "maze.h"
@@ -18,20 +19,25 @@
 namespace raymaze {
 namespace {
 
+constexpr GameDescription kDescription = {kGameName,
+                                          "  Left, Right   turn\n"
+                                          "  Up, Down      walk forwards and backwards\n"};
+
 // The keyboard goes in before the graphics mode.
-void startUp() {
+void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
     requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
-    openGameWindow(kGameTitle);
+    openGameWindow(kGameTitle, screenRequest, OneToOneCopy::StretchBlit);
 }
 
 }  // namespace
 }  // namespace raymaze
 
-int main() {
+int main(int argc, char** argv) {
     using namespace raymaze;
+    const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
-    startUp();
+    startUp(screen);
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     // The maze takes the generator's first values, the textures the next.
@@ -44,7 +50,7 @@ int main() {
         clear(backBuffer);
         renderView(backBuffer);
         vsync();
-        stretch_blit(backBuffer, screen, 0, 0, kFrameWidthPx, kFrameHeightPx, 0, 0, SCREEN_W, SCREEN_H);
+        showFrame(backBuffer);
         const std::uint32_t nowMs = readMillisecondClock();
         const float seconds = passSeconds(previousMs, nowMs);
         previousMs = nowMs;

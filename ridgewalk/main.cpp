@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "command_line.h"
 #include "course.h"
 #include "game_descriptor.h"
 #include "startup.h"
@@ -14,9 +15,13 @@
 namespace ridgewalk {
 namespace {
 
-void startUp() {
+constexpr GameDescription kDescription = {kGameName,
+                                          "  Left, Right   walk\n"
+                                          "  Space         jump\n"};
+
+void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
-    openGameWindow(kGameTitle);
+    openGameWindow(kGameTitle, screenRequest, OneToOneCopy::Blit);
     requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
     requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
     requireStartupStep(startTickSource(kLogicTicksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE), kGameTitle,
@@ -26,17 +31,18 @@ void startUp() {
 }  // namespace
 }  // namespace ridgewalk
 
-int main() {
+int main(int argc, char** argv) {
     using namespace ridgewalk;
+    const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
-    startUp();
-    BITMAP* backBuffer = create_bitmap(SCREEN_W, SCREEN_H);
+    startUp(screen);
+    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
     Course* course = new Course;
 
     // Never sleeps: a pass with no tick pending draws the same state again.
     bool walkEnded = false;
-    while (!quitRequested() && !walkEnded) walkEnded = !runLoopPass(*course, backBuffer, screen);
+    while (!quitRequested() && !walkEnded) walkEnded = !runLoopPass(*course, backBuffer, showFrame);
 
     stopTickSource();
     delete course;

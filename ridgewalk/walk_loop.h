@@ -6,6 +6,7 @@
 #include <allegro.h>
 
 #include "course.h"
+#include "frame.h"
 #include "tick_counter.h"
 
 namespace ridgewalk {
@@ -13,9 +14,9 @@ namespace ridgewalk {
 constexpr int kLogicTicksPerSecond = 30;
 
 // One pass of the main loop: runs every pending tick as a logic step, draws
-// the frame into backBuffer and copies it onto shownOn. Once a step ends the
-// walk no further step runs and the ticks still pending are left unrun; the
-// frame is still drawn and shown. Returns false once the walk has ended.
-bool runLoopPass(Course& course, BITMAP* backBuffer, BITMAP* shownOn);
+// the frame into backBuffer and shows it. Once a step ends the walk no
+// further step runs and the ticks still pending are left unrun; the frame is
+// still drawn and shown. Returns false once the walk has ended.
+bool runLoopPass(Course& course, BITMAP* backBuffer, const ShowFrame& show);
 
 }  // namespace ridgewalk

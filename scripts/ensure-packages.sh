@@ -20,9 +20,9 @@ GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev x11-utils)
 # What the tests add: GoogleTest, the X and XTest headers of the harness, a
 # private X server and the fonts its message boxes are drawn with (the server
 # only recommends them), a fixed clock, the benchmarks, the menu-entry checker
-# and memcheck.
+# and memcheck, and a window manager with xrdb for the tests of screens.
 TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
-               desktop-file-utils valgrind)
+               desktop-file-utils valgrind openbox x11-xserver-utils)
 # What ./check-packages adds: the Debian package tools and their checkers, and
 # the man page linters.
 PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc)

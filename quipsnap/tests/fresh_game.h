@@ -90,6 +90,11 @@ protected:
         FreshGame::TearDown();
     }
 
+    // Shows a frame as the game's 640x480 window does: laid onto target.
+    ShowFrame layOntoTarget() const {
+        return [this](BITMAP* frame) { draw_sprite(target, frame, 0, 0); };
+    }
+
     BITMAP* target = nullptr;
     const int black = makecol(0, 0, 0);
     const int white = makecol(255, 255, 255);

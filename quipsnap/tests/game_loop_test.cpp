@@ -32,7 +32,7 @@ protected:
 
 TEST_F(GameLoop, EveryWaitingTickRunsBeforeThePassesFrame) {
     pendingTicks = 6;
-    runLoopPass(target);
+    runLoopPass(layOntoTarget());
     EXPECT_EQ(pendingTicks, 0);
     EXPECT_EQ(gameClock, 6);
     EXPECT_EQ(pulseLevel, 1);  // the first pulse step comes with the tick at clock 6
@@ -40,7 +40,7 @@ TEST_F(GameLoop, EveryWaitingTickRunsBeforeThePassesFrame) {
 }
 
 TEST_F(GameLoop, APassWithNoTickWaitingStillDrawsItsFrame) {
-    runLoopPass(target);
+    runLoopPass(layOntoTarget());
     EXPECT_EQ(gameClock, 0);
     EXPECT_EQ(getpixel(target, 0, 0), black);
     EXPECT_EQ(getpixel(target, 100, 60), cardBack);
@@ -49,7 +49,7 @@ TEST_F(GameLoop, APassWithNoTickWaitingStillDrawsItsFrame) {
 TEST_F(GameLoop, ATickTurnsACardUnderTheHeldButton) {
     holdOn(9);
     pendingTicks = 1;
-    runLoopPass(target);
+    runLoopPass(layOntoTarget());
     EXPECT_TRUE(board->slots[9]->faceUp);
     EXPECT_EQ(flipCount, 1);
 }
@@ -58,7 +58,7 @@ TEST_F(GameLoop, TicksWaitingWhenTheBoardIsClearedAreDroppedAndTheFrameShowsItEm
     int reveal = turnTheLastPair();
     EXPECT_EQ(flipCount, 20);
     pendingTicks = 200;
-    runLoopPass(target);
+    runLoopPass(layOntoTarget());
     EXPECT_EQ(gameClock, reveal + kShowTicks + 1);
     EXPECT_EQ(pendingTicks, 200 - kShowTicks - 1);
     EXPECT_EQ(boardCleared, 1);

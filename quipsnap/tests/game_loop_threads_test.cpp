@@ -21,7 +21,6 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     ASSERT_TRUE(timer.started()) << allegro_error;
     backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    BITMAP* shown = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     lcg::srand(1);
     newGame();
 
@@ -29,12 +28,11 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     // board stays whole and no tick is dropped.
     pendingTicks = 0;
     const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds,
-                                                                [&] { runLoopPass(shown); });
+                                                                [&] { runLoopPass([](BITMAP*) {}); });
 
     EXPECT_EQ(gameClock + pendingTicks, delivered);
     EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
 
-    destroy_bitmap(shown);
     shutDown();
 }
 

@@ -50,6 +50,7 @@ const StartupServices kFakeServices = {
         return result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
     },
     [](const char* title) { record(std::string("watch close button of ") + title); },
+    []() -> std::optional<std::string> { return std::nullopt; },  // no desktop scale: a 1x window
     [] { return result("install_timer"); },
     [] { return result("install_keyboard"); },
     // A working mouse answers with its number of buttons.

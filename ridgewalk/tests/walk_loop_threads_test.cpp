@@ -20,7 +20,6 @@ TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     AllegroTimerThread timer;
     ASSERT_TRUE(timer.started()) << allegro_error;
     BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    BITMAP* shown = create_bitmap(kFrameWidthPx, kFrameHeightPx);
 
     // High in the air the walker falls for the whole run, gaining 2 px of
     // downward speed each step: its speed counts the steps run.
@@ -29,7 +28,7 @@ TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     pendingTicks = 0;
     bool walkWentOn = true;
     const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds, [&] {
-        walkWentOn = runLoopPass(course, backBuffer, shown) && walkWentOn;
+        walkWentOn = runLoopPass(course, backBuffer, [](BITMAP*) {}) && walkWentOn;
     });
 
     EXPECT_TRUE(walkWentOn);
@@ -38,7 +37,6 @@ TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
 
     destroy_bitmap(backBuffer);
-    destroy_bitmap(shown);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The scale of a game's window from each of its sources, and the fit.
+
+#include "scale_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kRoomyPx = 100'000;  // a desktop that fits any scale
+
+struct ScaleCase {
+    const char* name;
+    std::optional<int> requested;
+    std::optional<std::string> gdkScale;
+    std::optional<std::string> xftDpi;
+    std::optional<int> desktopWidthPx;
+    std::optional<int> desktopHeightPx;
+    int scale;
+    int wantedScale;
+};
+
+class WindowScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(WindowScale, FollowsTheFirstSourceSetThenFitsTheDesktop) {
+    const ScaleCase& c = GetParam();
+    const ScaleChoice choice =
+        chooseWindowScale(ScaleSources{c.requested, c.gdkScale, c.xftDpi, c.desktopWidthPx, c.desktopHeightPx});
+    EXPECT_EQ(choice.scale, c.scale);
+    EXPECT_EQ(choice.wantedScale, c.wantedScale);
+    EXPECT_EQ(choice.lowered(), c.scale < c.wantedScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, WindowScale,
+    ::testing::Values(
+        ScaleCase{"NothingSet", {}, {}, {}, kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"FlagWinsOverBoth", 3, "2", "192", kRoomyPx, kRoomyPx, 3, 3},
+        ScaleCase{"FlagOfOneWinsOverAHighDpi", 1, {}, "288", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"GdkScaleWinsOverDpi", {}, "3", "96", kRoomyPx, kRoomyPx, 3, 3},
+        ScaleCase{"GdkScaleFractionFallsToDpi", {}, "1.5", "192", kRoomyPx, kRoomyPx, 2, 2},
+        ScaleCase{"GdkScaleZeroFallsToDpi", {}, "0", "192", kRoomyPx, kRoomyPx, 2, 2},
+        ScaleCase{"GdkScaleWordFallsToOne", {}, "big", {}, kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"GdkScaleEmptyFallsToDpi", {}, "", "192", kRoomyPx, kRoomyPx, 2, 2},
+        ScaleCase{"Dpi96", {}, {}, "96", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"Dpi192", {}, {}, "192", kRoomyPx, kRoomyPx, 2, 2},
+        ScaleCase{"Dpi144RoundsUp", {}, {}, "144", kRoomyPx, kRoomyPx, 2, 2},
+        ScaleCase{"Dpi143RoundsDown", {}, {}, "143", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"DpiWithAFraction", {}, {}, "288.0", kRoomyPx, kRoomyPx, 3, 3},
+        ScaleCase{"DpiBelow48IsAtLeastOne", {}, {}, "40", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"DpiNotANumber", {}, {}, "lots", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"DpiAboveEightTimesIsEight", {}, {}, "1536", kRoomyPx, kRoomyPx, 8, 8},
+        // 960 + 64 px of title bar is exactly 1024.
+        ScaleCase{"TwoFitsXvfbsScreen", {}, {}, "192", 1280, 1024, 2, 2},
+        ScaleCase{"TwoLacksRoomForTheTitleBar", 2, {}, {}, 1280, 1023, 1, 2},
+        ScaleCase{"TooNarrowForTwo", 2, {}, {}, 1279, kRoomyPx, 1, 2},
+        ScaleCase{"FourOnFullHdIsLoweredToTwo", {}, "4", {}, 1920, 1080, 2, 4},
+        ScaleCase{"ThreeOn4kStays", 3, {}, {}, 3840, 2160, 3, 3},
+        ScaleCase{"TinyDesktopStillOne", 4, {}, {}, 320, 200, 1, 4},
+        ScaleCase{"UnknownDesktopKeepsTheScale", 8, {}, {}, {}, {}, 8, 8}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+TEST(FullscreenScale, IsTheLargestThatFitsEitherWay) {
+    EXPECT_EQ(largestScaleFitting(1280, 1024), 2);
+    EXPECT_EQ(largestScaleFitting(1920, 1080), 2);
+    EXPECT_EQ(largestScaleFitting(3840, 2160), 4);
+    EXPECT_EQ(largestScaleFitting(1919, 1440), 2);
+    EXPECT_EQ(largestScaleFitting(640, 480), 1);
+    EXPECT_EQ(largestScaleFitting(320, 200), 1);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "window_manager.h"
+
+#include <X11/Xatom.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+constexpr double kStartSeconds = 10.0;
+constexpr double kPollSeconds = 0.05;
+constexpr const char* kSystemConfig = "/etc/xdg/openbox/rc.xml";
+constexpr const char* kDefaultTheme = "Clearlooks";
+constexpr const char* kSystemThemes = "/usr/share/themes";
+constexpr const char* kBorderlessTheme = "Borderless";
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// In a fresh directory: the system's configuration naming a copy of the
+// default theme whose border is 0 px wide (a later line of a theme wins).
+std::string writeBorderlessConfig() {
+    char pattern[] = "/tmp/window-manager-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a directory for openbox");
+    const std::filesystem::path directory = pattern;
+    const std::filesystem::path theme = directory / "themes" / kBorderlessTheme / "openbox-3";
+    std::filesystem::create_directories(theme);
+    std::filesystem::copy(std::filesystem::path(kSystemThemes) / kDefaultTheme / "openbox-3", theme,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(theme / "themerc", std::ios::app) << "\nborder.width: 0\n";
+
+    std::string config = fileText(kSystemConfig);
+    const std::string defaultName = std::string("<name>") + kDefaultTheme + "</name>";
+    const size_t at = config.find(defaultName);
+    if (at == std::string::npos) throw std::runtime_error(std::string("no default theme in ") + kSystemConfig);
+    config.replace(at, defaultName.size(), std::string("<name>") + kBorderlessTheme + "</name>");
+    std::ofstream(directory / "rc.xml") << config;
+    return directory;
+}
+
+// Longs of a 32-bit property; empty when it is not set.
+std::vector<long> cardinals(Display* display, Window window, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            const long* longs = reinterpret_cast<const long*>(data);
+            values.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+// The window manager says it runs through a check window named on the root.
+bool windowManagerRunning(Display* display) {
+    return !cardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+}  // namespace
+
+WindowManager::WindowManager(const XServer& server) : configDirectory_(writeBorderlessConfig()) {
+    const std::string config = configDirectory_ + "/rc.xml";
+    pid_ = fork();
+    if (pid_ == 0) {
+        setenv("DISPLAY", server.display().c_str(), 1);
+        setenv("XDG_DATA_HOME", configDirectory_.c_str(), 1);  // where it finds the theme
+        execlp("openbox", "openbox", "--sm-disable", "--config-file", config.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid_ < 0) throw std::runtime_error("cannot start openbox");
+    const auto start = std::chrono::steady_clock::now();
+    while (!windowManagerRunning(server.connection())) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kStartSeconds) ||
+            waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            this->~WindowManager();
+            throw std::runtime_error("openbox did not start managing windows on " + server.display());
+        }
+        sleepSeconds(kPollSeconds);
+    }
+}
+
+WindowManager::~WindowManager() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(configDirectory_, ignored);
+}
+
+ScreenArea areaOnScreen(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    ScreenArea area{0, 0, attributes.width, attributes.height};
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &area.x, &area.y, &child);
+    return area;
+}
+
+ScreenArea workArea(Display* display) {
+    const std::vector<long> area = cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
+    if (area.size() < 4) return {};
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+            static_cast<int>(area[3])};
+}
+
+// The title bar's buttons are square, as tall as the bar less a margin
+// around them, with the close button last on the right.
+ScreenArea closeButtonOf(Display* display, Window window) {
+    const std::vector<long> extents = cardinals(display, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    const ScreenArea inside = areaOnScreen(display, window);
+    if (extents.size() < 4) return {};
+    const int titleBarPx = static_cast<int>(extents[2]);
+    const int rightEdge = inside.x + inside.width + static_cast<int>(extents[1]);
+    const int marginPx = titleBarPx / 4;
+    const int sizePx = titleBarPx - 2 * marginPx;
+    return {rightEdge - marginPx - sizePx, inside.y - titleBarPx + marginPx, sizePx, sizePx};
+}
+
+}  // namespace e2e

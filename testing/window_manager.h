@@ -1,0 +1,48 @@
+#pragma once
+// A real window manager (openbox) on a harness X server: it reparents the
+// games' windows into frames with title bars, keeps the work area and obeys
+// fullscreen requests, as a desktop does.
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "x_session.h"
+
+namespace e2e {
+
+// openbox on the server's display, managing windows from the moment the
+// constructor returns until the destructor ends it (by its pid). Its theme is
+// Debian's default without the frame's one-pixel border, so that a window as
+// wide as the screen (a 2x window on the harness's 1280-pixel screen) lies
+// wholly on it; the title bar and its buttons are the default ones.
+class WindowManager {
+public:
+    explicit WindowManager(const XServer& server);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+private:
+    std::string configDirectory_;
+    pid_t pid_ = -1;
+};
+
+// A rectangle in root coordinates.
+struct ScreenArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Where a window's inside lies on the screen.
+ScreenArea areaOnScreen(Display* display, Window window);
+// The area the window manager leaves to windows (_NET_WORKAREA).
+ScreenArea workArea(Display* display);
+// The close button on the title bar of the frame around a managed window.
+ScreenArea closeButtonOf(Display* display, Window window);
+
+}  // namespace e2e
