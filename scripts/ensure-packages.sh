@@ -23,8 +23,10 @@ GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev x11-utils)
 # and memcheck, and a window manager with xrdb for the tests of screens.
 TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
                desktop-file-utils valgrind openbox x11-xserver-utils)
-# What ./check-packages adds: the Debian package tools and their checkers, and
-# the man page linters.
-PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc)
+# What ./check-packages adds: the Debian package tools and their checkers, the
+# man page linters, and Debian's QA tools (autopkgtest installs the test
+# dependencies of debian/tests/control itself).
+PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc
+                        blhc diffoscope-minimal debootstrap piuparts autopkgtest)
 # What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
