@@ -7,7 +7,9 @@
 // deals each run its fault, one straight after the other, and checks how
 // each ended.
 
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 
 #include <memory>
