@@ -19,10 +19,10 @@ ensure_packages() {
 GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev x11-utils)
 # What the tests add: GoogleTest, the X and XTest headers of the harness, a
 # private X server and the fonts its message boxes are drawn with (the server
-# only recommends them), a fixed clock, the benchmarks, the menu-entry checker
-# and memcheck.
+# only recommends them), a fixed clock, the benchmarks, the menu-entry checker,
+# memcheck, and the format and static-analysis checks.
 TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
-               desktop-file-utils valgrind)
+               desktop-file-utils valgrind clang-format clang-tidy)
 # What ./check-packages adds: the Debian package tools and their checkers, and
 # the man page linters.
 PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc)
