@@ -44,7 +44,7 @@ void generateTextures() {
 }
 
 void makeWallTexture(int* texture) {
-    std::fill(texture, texture + kTextureSizeTexels * kTextureSizeTexels, kMortar);
+    std::fill_n(texture, kTextureSizeTexels * kTextureSizeTexels, kMortar);
     for (int v = 0; v < kTextureSizeTexels; ++v) {
         if (v % kCourseHeightTexels == 0) continue;  // a mortar line draws no random values
         for (int u = 0; u < kTextureSizeTexels; ++u)

@@ -13,7 +13,7 @@ Image screenshot(Display* display, Window window) {
     XImage* shot = XGetImage(display, window, 0, 0, kFrameWidthPx, kFrameHeightPx, AllPlanes, ZPixmap);
     if (shot == nullptr) fail("XGetImage failed");
     Image image{kFrameWidthPx, kFrameHeightPx, {}};
-    image.pixels.reserve(kFrameWidthPx * kFrameHeightPx);
+    image.pixels.reserve(static_cast<size_t>(kFrameWidthPx) * kFrameHeightPx);
     for (int y = 0; y < kFrameHeightPx; ++y)
         for (int x = 0; x < kFrameWidthPx; ++x)
             image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);

@@ -6,6 +6,7 @@
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
+
 #include <X11/extensions/XTest.h>
 
 #include <string>
