@@ -50,8 +50,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string usageText(const GameDescription& game) {
     const std::string program = game.program;
-    return "Usage: " + program + " [--scale N] [--fullscreen]\n" +
-           "       " + program + " --help | --version\n"
+    return "Usage: " + program + " [--scale N] [--fullscreen]\n" + "       " + program +
+           " --help | --version\n"
            "\n"
            "Options:\n"
            "  --scale N     show each pixel of the game as N x N pixels (1 to 8);\n"
@@ -69,17 +69,14 @@ std::string usageText(const GameDescription& game) {
 ScreenRequest readCommandLine(const GameDescription& game, int argc, char** argv) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
-    case CommandLine::Action::Play:
-        return line.screen;
-    case CommandLine::Action::ShowHelp:
-        std::fputs(usageText(game).c_str(), stdout);
-        std::exit(EXIT_SUCCESS);
-    case CommandLine::Action::ShowVersion:
-        std::printf("%s %s\n", game.program, GAMES_VERSION);
-        std::exit(EXIT_SUCCESS);
-    case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "%s: %s\n%s", game.program, line.refusal.c_str(), usageText(game).c_str());
-        std::exit(kUsageExitStatus);
+        case CommandLine::Action::Play: return line.screen;
+        case CommandLine::Action::ShowHelp: std::fputs(usageText(game).c_str(), stdout); std::exit(EXIT_SUCCESS);
+        case CommandLine::Action::ShowVersion:
+            std::printf("%s %s\n", game.program, GAMES_VERSION);
+            std::exit(EXIT_SUCCESS);
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "%s: %s\n%s", game.program, line.refusal.c_str(), usageText(game).c_str());
+            std::exit(kUsageExitStatus);
     }
     return line.screen;
 }

@@ -55,14 +55,10 @@ void copyFrame(BITMAP* frame, BITMAP* target, const ScreenLayout& layout, OneToO
         return;
     }
     switch (oneToOneCopy) {
-    case OneToOneCopy::Blit:
-        blit(frame, target, 0, 0, 0, 0, kFrameWidthPx, kFrameHeightPx);
-        break;
-    case OneToOneCopy::StretchBlit:
-        stretch_blit(frame, target, 0, 0, kFrameWidthPx, kFrameHeightPx, 0, 0, target->w, target->h);
-        break;
-    case OneToOneCopy::Sprite:
-        draw_sprite(target, frame, 0, 0);
-        break;
+        case OneToOneCopy::Blit: blit(frame, target, 0, 0, 0, 0, kFrameWidthPx, kFrameHeightPx); break;
+        case OneToOneCopy::StretchBlit:
+            stretch_blit(frame, target, 0, 0, kFrameWidthPx, kFrameHeightPx, 0, 0, target->w, target->h);
+            break;
+        case OneToOneCopy::Sprite: draw_sprite(target, frame, 0, 0); break;
     }
 }

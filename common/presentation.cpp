@@ -63,7 +63,8 @@ ScaleSources scaleSources(const ScreenRequest& request) {
 int openWindow() {
     layout = windowLayout(windowScale);
     fullscreen = false;
-    return services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx * windowScale, kFrameHeightPx * windowScale, 0, 0);
+    return services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx * windowScale, kFrameHeightPx * windowScale,
+                                    0, 0);
 }
 
 // Fullscreen at the desktop's own resolution, so that no video mode changes.
@@ -94,8 +95,7 @@ void restoreScreenState() {
 void switchScreen() {
     if (pointerShown) show_mouse(nullptr);
     // A failed set_gfx_mode leaves no screen at all: the window comes back.
-    if (fullscreen || !openFullscreen())
-        requireStartupStep(openWindow() == 0, gameTitle, "set_gfx_mode");
+    if (fullscreen || !openFullscreen()) requireStartupStep(openWindow() == 0, gameTitle, "set_gfx_mode");
     services.watchWindow(gameTitle);
     restoreScreenState();
 }
@@ -111,8 +111,7 @@ bool answerSwitchKey() {
 
 }  // namespace
 
-int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy copy,
-                   const ScreenServices& outside) {
+int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy copy, const ScreenServices& outside) {
     gameTitle = title;
     oneToOneCopy = copy;
     services = outside;

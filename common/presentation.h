@@ -19,7 +19,7 @@ using SetGraphicsMode = int (*)(int card, int widthPx, int heightPx, int virtual
 // tests can stand in for them without a window.
 struct ScreenServices {
     SetGraphicsMode setGraphicsMode;
-    void (*watchWindow)(const char* title);  // titles a new screen, watches its close button and the desktop
+    void (*watchWindow)(const char* title);         // titles a new screen, watches its close button and the desktop
     std::optional<std::string> (*desktopXftDpi)();  // the display's Xft.dpi resource, if it has one
 };
 
@@ -30,8 +30,7 @@ struct ScreenServices {
 // what setGraphicsMode returned when not even the window opened. The caller
 // then titles the window and watches its close button; after each later
 // switch the presentation does that itself, through the services' watchWindow.
-int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy copy,
-                   const ScreenServices& services);
+int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy copy, const ScreenServices& services);
 
 // Switches screens for each F11 pressed since the last call, then copies the
 // frame onto the screen at its scale. The frame stays the one on show until

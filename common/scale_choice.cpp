@@ -21,8 +21,7 @@ std::optional<int> wholeNumberOfAtLeastOne(const std::string& text) {
 std::optional<int> scaleOfDpi(const std::string& text) {
     char* end = nullptr;
     const double dpi = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(dpi) || dpi <= 0)
-        return std::nullopt;
+    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(dpi) || dpi <= 0) return std::nullopt;
     const double scale = std::round(dpi / kUnscaledDotsPerInch);
     return static_cast<int>(std::clamp(scale, double{kMinScale}, double{kMaxScale}));
 }

@@ -14,10 +14,10 @@ constexpr int kTitleBarRoomPx = 64;
 constexpr double kUnscaledDotsPerInch = 96.0;
 
 struct ScaleSources {
-    std::optional<int> requested;           // --scale, already checked to lie in 1..8
-    std::optional<std::string> gdkScale;    // the GDK_SCALE variable, when set
-    std::optional<std::string> xftDpi;      // Xft.dpi from the display's resources, when set
-    std::optional<int> desktopWidthPx;      // unknown when the system cannot tell
+    std::optional<int> requested;         // --scale, already checked to lie in 1..8
+    std::optional<std::string> gdkScale;  // the GDK_SCALE variable, when set
+    std::optional<std::string> xftDpi;    // Xft.dpi from the display's resources, when set
+    std::optional<int> desktopWidthPx;    // unknown when the system cannot tell
     std::optional<int> desktopHeightPx;
 };
 

@@ -7,6 +7,6 @@ struct BITMAP;
 
 struct Showcase {
     const char* game;
-    void (*draw)(BITMAP* frame);  // draws the whole frame
+    void (*draw)(BITMAP* frame);        // draws the whole frame
     int iconLeft, iconTop, iconSizePx;  // the square of the frame the icon shows
 };

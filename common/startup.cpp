@@ -16,8 +16,7 @@ std::atomic<bool> closeButtonPressed{false};
 std::string failureReason() {
     if (allegro_error[0] != '\0') return allegro_error;
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0')
-        return "no display could be opened: DISPLAY is not set";
+    if (display == nullptr || display[0] == '\0') return "no display could be opened: DISPLAY is not set";
     return std::string("no display could be opened at DISPLAY=") + display;
 }
 

@@ -31,7 +31,8 @@ public:
 // Tick n's deadline after the start, split so that no product overflows
 // however long the game runs.
 std::int64_t deadlineAfterStartNs(std::int64_t tick, int ticksPerSecond) {
-    return tick / ticksPerSecond * kNanosecondsPerSecond + tick % ticksPerSecond * kNanosecondsPerSecond / ticksPerSecond;
+    return tick / ticksPerSecond * kNanosecondsPerSecond +
+           tick % ticksPerSecond * kNanosecondsPerSecond / ticksPerSecond;
 }
 
 // The last tick whose deadline is at or before this moment after the start.

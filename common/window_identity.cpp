@@ -1,7 +1,9 @@
 #include "window_identity.h"
 
+// Allegro first: xalleg.h needs allegro.h before it.
 #include <allegro.h>
 #include <xalleg.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <limits.h>
@@ -21,8 +23,7 @@ constexpr int kCardinalFormatBits = 32;
 // ending the game, as Xlib's default handler would.
 int ignoreRefusal(Display*, XErrorEvent*) { return 0; }
 
-void setCardinals(Display* display, Window window, const char* property, const unsigned long* values,
-                  int count) {
+void setCardinals(Display* display, Window window, const char* property, const unsigned long* values, int count) {
     Atom atom = XInternAtom(display, property, False);
     XChangeProperty(display, window, atom, XA_CARDINAL, kCardinalFormatBits, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(values), count);

@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kJumpStartVelocity = 30;
 constexpr int kJumpDeceleration = 2;
-constexpr int kLandingY = 434;           // a falling ball lower than this has landed
+constexpr int kLandingY = 434;  // a falling ball lower than this has landed
 constexpr int kBlockBaseStepPx = 14;
 constexpr int kScoresPerSpeedStep = 3;
 constexpr int kBlockReentryX = kFrameWidthPx;  // the frame's right edge
 constexpr int kGapBasePasses = 50;
 constexpr int kGapSpreadPasses = 25;
-constexpr int kDangerBallY = 420;        // a ball this high or higher clears any block
-constexpr int kDangerBlockMaxX = 64;     // exclusive bounds of a block that touches the ball
+constexpr int kDangerBallY = 420;     // a ball this high or higher clears any block
+constexpr int kDangerBlockMaxX = 64;  // exclusive bounds of a block that touches the ball
 constexpr int kDangerBlockMinX = 0;
 
 // The counters only matter while above 0, so they stop there instead of

@@ -18,11 +18,11 @@ struct Jumper {
     bool jumping = false;
     int jumpVelocity = 0;  // the ball rises by half of this each pass
     int blockX = kBlockStartX;
-    int gapCounter = 50;   // a block that went past the left edge waits until this runs out
+    int gapCounter = 50;  // a block that went past the left edge waits until this runs out
     bool blockScored = false;
-    bool alive = true;     // false for good once the ball touches a block
+    bool alive = true;  // false for good once the ball touches a block
     int score = 0;
-    int cheerTimer = 0;    // the cheer shows while this is above 0
+    int cheerTimer = 0;  // the cheer shows while this is above 0
 };
 
 // One logic step of the rules, in their fixed order: jump, landing, gap

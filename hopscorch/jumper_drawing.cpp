@@ -10,7 +10,7 @@ constexpr int kScoreX = 10;
 constexpr int kHintX = 300;
 constexpr int kStatusY = 20;
 constexpr int kCheerY = 240;
-constexpr int kCheerStartX = 400;        // the cheer glides right from here
+constexpr int kCheerStartX = 400;  // the cheer glides right from here
 constexpr int kCheerGlidePxPerPass = 3;
 
 constexpr const char* kTitleText = "Hopscorch!";
@@ -39,8 +39,8 @@ void drawGameOver(BITMAP* target) {
 void drawFrame(BITMAP* target, const Jumper& game) {
     rectfill(target, 0, 0, kFrameWidthPx, kFrameHeightPx, makecol(0, 0, 0));
     circlefill(target, kBallCentreX, game.ballY, kBallRadiusPx, makecol(0, 255, 0));
-    rectfill(target, game.blockX - kBlockHalfWidthPx, kBlockTopY, game.blockX + kBlockHalfWidthPx,
-             kBlockBottomY, white());
+    rectfill(target, game.blockX - kBlockHalfWidthPx, kBlockTopY, game.blockX + kBlockHalfWidthPx, kBlockBottomY,
+             white());
     textprintf(target, font, kScoreX, kStatusY, white(), kScoreFormat, game.score);
     textprintf(target, font, kHintX, kStatusY, white(), "%s", kJumpHintText);
     if (game.cheerTimer > 0)

@@ -1,6 +1,6 @@
+#include "showcase.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
-#include "showcase.h"
 
 namespace hopscorch {
 namespace {

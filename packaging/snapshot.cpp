@@ -33,7 +33,8 @@ bool writeWindowIdentity(BITMAP* frame, const Showcase& showcase, const std::str
     if (file == nullptr) return false;
     std::fprintf(file,
                  "// Written by the snapshot tool: %s's window identity, its icons drawn from its showcase.\n"
-                 "#include \"game_descriptor.h\"\n#include \"window_identity.h\"\n\nnamespace {\nconst unsigned long kIcon[] = {\n",
+                 "#include \"game_descriptor.h\"\n#include \"window_identity.h\"\n\nnamespace {\nconst unsigned long "
+                 "kIcon[] = {\n",
                  showcase.game);
     for (int size : kIconSizesPx) {
         BITMAP* icon = makeIcon(frame, showcase, size);
@@ -48,11 +49,12 @@ bool writeWindowIdentity(BITMAP* frame, const Showcase& showcase, const std::str
         std::fprintf(file, "\n");
         destroy_bitmap(icon);
     }
-    std::fprintf(file,
-                 "};\n}  // namespace\n\nconst WindowIdentity& gameWindowIdentity() {\n"
-                 "    static const WindowIdentity kIdentity = {\"%s\", %s::kGameTitle, kIcon, sizeof kIcon / sizeof kIcon[0]};\n"
-                 "    return kIdentity;\n}\n",
-                 showcase.game, showcase.game);
+    std::fprintf(
+        file,
+        "};\n}  // namespace\n\nconst WindowIdentity& gameWindowIdentity() {\n"
+        "    static const WindowIdentity kIdentity = {\"%s\", %s::kGameTitle, kIcon, sizeof kIcon / sizeof kIcon[0]};\n"
+        "    return kIdentity;\n}\n",
+        showcase.game, showcase.game);
     return std::fclose(file) == 0;
 }
 

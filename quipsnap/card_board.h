@@ -13,8 +13,8 @@ namespace quipsnap {
 
 constexpr int kSlotCount = 20;
 constexpr int kCardSizePx = 100;
-constexpr int kShowTicks = 100;           // a turned pair stays up through T + 100
-constexpr int kNoTurnOnShow = INT_MAX;    // revealTick while no pair is on show
+constexpr int kShowTicks = 100;         // a turned pair stays up through T + 100
+constexpr int kNoTurnOnShow = INT_MAX;  // revealTick while no pair is on show
 
 // Turn and game state, read and set by the rules below and by the main loop.
 extern int turnedCount;   // cards turned in the current turn, 0 to 2

@@ -5,8 +5,8 @@
 #include "background_pulse.h"
 #include "card_board.h"
 #include "card_board_drawing.h"
-#include "slogan_deck.h"
 #include "presentation.h"
+#include "slogan_deck.h"
 #include "startup.h"
 #include "tick_source.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Quipsnap's frame around the rules: the logic tick count that the tick
-// source feeds by the monotonic clock (tick_source.h), the set-up of a game, one pass of the main loop, the loop itself and
-// its teardown.
+// source feeds by the monotonic clock (tick_source.h), the set-up of a game, one pass of the main loop, the loop itself
+// and its teardown.
 
 #include "frame.h"
 #include "tick_counter.h"

@@ -21,8 +21,7 @@ constexpr const char* kVideoFailedText = "ERROR:  Failure to init video mode!  T
 constexpr const char* kTimerFailedText = "ERROR:  Failed to install timer.  Terminating program.\n";
 constexpr const char* kKeyboardFailedText = "ERROR:  Failed to install keyboard.  Terminating program.\n";
 constexpr const char* kMouseFailedText = "ERROR:  Failed to install mouse.  Terminating program.\n";
-constexpr const char* kSoundFallbackText =
-    "ERROR:  Failure to install sound.  Attempting to run without sound.\n";
+constexpr const char* kSoundFallbackText = "ERROR:  Failure to install sound.  Attempting to run without sound.\n";
 constexpr const char* kSoundFailedText = "ERROR:  Failed to install sound.  Terminating program.\n";
 constexpr const char* kTickTimerFailedText = "ERROR:  Failed to start the logic timer.  Terminating program.\n";
 constexpr const char* kBackBufferFailedText = "ERROR:  Failed to create the back buffer.  Terminating program.\n";

@@ -1,9 +1,9 @@
+#include "showcase.h"
 #include "background_pulse.h"
 #include "card_board.h"
 #include "card_board_drawing.h"
 #include "card_game.h"
 #include "lcg_random.h"
-#include "showcase.h"
 
 namespace quipsnap {
 namespace {

@@ -134,7 +134,7 @@ void marchColumnGroup(const ColumnRays& rays, ColumnTarget target, MarchEnds& en
         const Ints texelIndex =
             Lanes::bitOr(Lanes::shiftLeft(Lanes::bitAnd(wx, texelMask), kTexelRowShift), Lanes::bitAnd(wy, texelMask));
         const Ints colour = Lanes::shade(Lanes::gather(floorTexture, texelIndex), kNearestFactor - i);
-        Lanes::store(rowOf(target, i), colour);                      // ceiling
+        Lanes::store(rowOf(target, i), colour);                       // ceiling
         Lanes::store(rowOf(target, kFrameHeightPx - 1 - i), colour);  // floor, its mirror
     }
     Lanes::storeFloats(ends.x, endX);

@@ -13,8 +13,8 @@
 #include "maze_drawing.h"
 #include "pass_clock.h"
 #include "startup.h"
-#include "window_identity.h"
 #include "walker.h"
+#include "window_identity.h"
 
 namespace raymaze {
 namespace {

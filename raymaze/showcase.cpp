@@ -1,7 +1,7 @@
+#include "showcase.h"
 #include "lcg_random.h"
 #include "maze.h"
 #include "maze_drawing.h"
-#include "showcase.h"
 
 namespace raymaze {
 namespace {

@@ -13,7 +13,7 @@ constexpr int kJumpSpeedPxPerStep = 30;
 constexpr int kWalkAccelerationPxPerStep = 1;
 constexpr int kMaxWalkSpeedPxPerStep = 3;
 constexpr double kDampingFactor = 0.8;
-constexpr int kBlockingRisePx = 32;  // a column top this far above the feet cannot be entered
+constexpr int kBlockingRisePx = 32;    // a column top this far above the feet cannot be entered
 constexpr int kShoutAboveFeetPx = 32;  // top of the shout text at take-off
 
 constexpr const char* kLoseText = "Lose!";
@@ -36,9 +36,7 @@ int Course::columnAt(int centreX) const {
     return column < columnCount ? column : -1;
 }
 
-int Course::groundHeight() const {
-    return columnTopPx(columnAt(walkerX + kWalkerHalfWidthPx));
-}
+int Course::groundHeight() const { return columnTopPx(columnAt(walkerX + kWalkerHalfWidthPx)); }
 
 bool Course::update() {
     if (!standing()) speedY -= kGravityPxPerStep;

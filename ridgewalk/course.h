@@ -46,13 +46,13 @@ public:
 
     int* columnHeights;  // in units of kColumnWidthPx, one per layout digit
     int columnCount;
-    int scrollX = 0;     // world x at the view's left edge, never negative
-    int walkerX = 64;    // left edge of the walker's box; centre over column 2
-    int walkerY = 288;   // height of the feet: level with the top of the wall
-    int speedX = 0;      // px per step, -3 to 3
-    int speedY = 0;      // px per step, upwards; the shout shows while above 0
-    int shoutX = 0;      // world x of the shout bubble's centre, set by a jump
-    int shoutY = 0;      // height of the top of the shout text, set by a jump
+    int scrollX = 0;    // world x at the view's left edge, never negative
+    int walkerX = 64;   // left edge of the walker's box; centre over column 2
+    int walkerY = 288;  // height of the feet: level with the top of the wall
+    int speedX = 0;     // px per step, -3 to 3
+    int speedY = 0;     // px per step, upwards; the shout shows while above 0
+    int shoutX = 0;     // world x of the shout bubble's centre, set by a jump
+    int shoutY = 0;     // height of the top of the shout text, set by a jump
     ShowMessage showMessage = showMessageBox;
 
 private:

@@ -1,5 +1,5 @@
-#include "course.h"
 #include "showcase.h"
+#include "course.h"
 
 namespace ridgewalk {
 

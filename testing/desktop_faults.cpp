@@ -15,8 +15,9 @@ namespace {
 constexpr double kHangSeconds = 10.0;
 
 const Fault kFaults[] = {Fault::ServerKilled, Fault::Interrupt, Fault::Terminate, Fault::HangUp};
-const TimeFault kTimeFaults[] = {TimeFault::ClockBackAMinute, TimeFault::ClockBackADay, TimeFault::ClockForwardHalfAnHour,
-                                 TimeFault::ClockForwardEightHours, TimeFault::StoppedFiveSeconds};
+const TimeFault kTimeFaults[] = {TimeFault::ClockBackAMinute, TimeFault::ClockBackADay,
+                                 TimeFault::ClockForwardHalfAnHour, TimeFault::ClockForwardEightHours,
+                                 TimeFault::StoppedFiveSeconds};
 
 // Escape ends a running game at the top of its next pass.
 constexpr double kEscapeSeconds = 5.0;
@@ -85,7 +86,7 @@ std::vector<pid_t> processesOn(const std::string& display) {
 
 struct Ending {
     ExitResult result;
-    double seconds = 0;        // from the fault to the reaped end
+    double seconds = 0;  // from the fault to the reaped end
     bool ended = false;
     double cleanSeconds = -1;  // from the fault until no process of the run was left
     std::vector<pid_t> leftOver;
@@ -257,8 +258,8 @@ void TimeFaultGroup::play(double seconds, const Player& play) { momentsStoodStil
 void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const Player& play) {
     const std::vector<std::vector<double>> before = momentsStoodStill(runs_, kWatchSeconds, play);
     for (size_t i = 0; i < runs_.size(); ++i)
-        ASSERT_FALSE(stoodStillTwiceInARow(before[i])) << game << " stood still before its fault (" << nameOf(runs_[i].fault)
-                                       << ") at s" << listed(before[i]);
+        ASSERT_FALSE(stoodStillTwiceInARow(before[i]))
+            << game << " stood still before its fault (" << nameOf(runs_[i].fault) << ") at s" << listed(before[i]);
 
     for (TimeFaultRun& run : runs_)
         if (run.fault == TimeFault::StoppedFiveSeconds) kill(run.game->pid(), SIGSTOP);
@@ -277,8 +278,9 @@ void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const 
         std::printf("%-10s | %-20s | %-40s | %s\n", game.c_str(), nameOf(runs_[i].fault),
                     after[i].empty() ? "frames kept changing" : ("stood still at s" + listed(after[i])).c_str(),
                     escaped ? "Escape: status 0" : "Escape did not end it with status 0");
-        EXPECT_FALSE(stoodStillTwiceInARow(after[i])) << game << ", " << nameOf(runs_[i].fault) << ": its frame stood still at s"
-                                      << listed(after[i]) << " after the fault";
+        EXPECT_FALSE(stoodStillTwiceInARow(after[i]))
+            << game << ", " << nameOf(runs_[i].fault) << ": its frame stood still at s" << listed(after[i])
+            << " after the fault";
         EXPECT_TRUE(escaped) << game << ", " << nameOf(runs_[i].fault);
     }
 }

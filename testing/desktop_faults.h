@@ -14,7 +14,9 @@
 // checks that each game goes on as it did before its fault and still quits
 // on Escape.
 
+// gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 
 #include <functional>
@@ -75,7 +77,13 @@ private:
     std::vector<FaultRun> runs_;
 };
 
-enum class TimeFault { ClockBackAMinute, ClockBackADay, ClockForwardHalfAnHour, ClockForwardEightHours, StoppedFiveSeconds };
+enum class TimeFault {
+    ClockBackAMinute,
+    ClockBackADay,
+    ClockForwardHalfAnHour,
+    ClockForwardEightHours,
+    StoppedFiveSeconds
+};
 
 struct TimeFaultRun : GameRun {
     TimeFault fault;

@@ -73,8 +73,7 @@ void startLikeADesktop() {
 
 }  // namespace
 
-GameProcess::GameProcess(const std::string& program, XServer* server)
-    : GameProcess(program, server, Options{}) {}
+GameProcess::GameProcess(const std::string& program, XServer* server) : GameProcess(program, server, Options{}) {}
 
 GameProcess::GameProcess(const std::string& program, XServer* server, const Options& options)
     : server_(server), soundHome_(options.sound) {
@@ -162,8 +161,8 @@ Window GameProcess::waitForWindow(const std::string& title, double timeoutSecond
     Display* display = server_->connection();
     auto start = Clock::now();
     do {
-        Window window = findWindow(display, DefaultRootWindow(display),
-                                   [&](Window w) { return windowName(display, w) == title; });
+        Window window =
+            findWindow(display, DefaultRootWindow(display), [&](Window w) { return windowName(display, w) == title; });
         if (window != 0) return window;
         sleepSeconds(kPollIntervalSeconds);
     } while (secondsSince(start) < timeoutSeconds);

@@ -4,6 +4,7 @@
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
@@ -17,15 +18,15 @@
 namespace e2e {
 
 struct ExitResult {
-    bool exited = false;    // ended normally (not by a signal, not still running)
-    int status = -1;        // exit status when exited
-    int signal = 0;         // the signal that ended it, if any
+    bool exited = false;  // ended normally (not by a signal, not still running)
+    int status = -1;      // exit status when exited
+    int signal = 0;       // the signal that ended it, if any
 };
 
 struct MessageBox {
     Window window = 0;
     pid_t pid = -1;
-    std::string text;       // the message as the game gave it, newline included
+    std::string text;  // the message as the game gave it, newline included
 };
 
 // The real program, with its output captured. With no server it runs

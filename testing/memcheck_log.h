@@ -10,10 +10,10 @@ namespace e2e {
 // of ours right under the allocator); leaks inside libraries, such as a sound
 // library tried at start-up, are not ours to mend.
 struct MemcheckFindings {
-    bool complete = false;      // the log has its final error summary
-    int invalidAccesses = 0;    // invalid reads, writes and frees anywhere
-    int ourDefiniteLeaks = 0;   // loss records of definitely lost blocks from our code
-    std::string details;        // the records counted, for the failure message
+    bool complete = false;     // the log has its final error summary
+    int invalidAccesses = 0;   // invalid reads, writes and frees anywhere
+    int ourDefiniteLeaks = 0;  // loss records of definitely lost blocks from our code
+    std::string details;       // the records counted, for the failure message
 };
 MemcheckFindings readMemcheckLog(const std::string& logPath);
 

@@ -7,8 +7,7 @@
 
 namespace e2e {
 
-void expectCleanMemcheckSession(const std::string& program,
-                                const std::function<Window(GameProcess&)>& start,
+void expectCleanMemcheckSession(const std::string& program, const std::function<Window(GameProcess&)>& start,
                                 const std::function<void(Display*, Window)>& play) {
     constexpr double kExitSeconds = 60.0;
     const std::string log = ::testing::TempDir() + "memcheck-" + std::to_string(getpid()) + ".log";
@@ -16,8 +15,7 @@ void expectCleanMemcheckSession(const std::string& program,
     // starve Allegro's input thread under memcheck's one-thread-at-a-time lock.
     const GameProcess::Options underMemcheck{
         .extraEnvironment = {},
-        .commandPrefix = {"valgrind", "--tool=memcheck", "--fair-sched=yes", "--leak-check=full",
-                          "--log-file=" + log}};
+        .commandPrefix = {"valgrind", "--tool=memcheck", "--fair-sched=yes", "--leak-check=full", "--log-file=" + log}};
     XServer server;
     Display* display = server.connection();
     {

@@ -13,8 +13,7 @@ namespace e2e {
 // server: start brings the game up to its window, play drives it, then
 // Escape is held until the program ends with status 0. Expects no invalid
 // access anywhere and no definite leak from our code.
-void expectCleanMemcheckSession(const std::string& program,
-                                const std::function<Window(GameProcess&)>& start,
+void expectCleanMemcheckSession(const std::string& program, const std::function<Window(GameProcess&)>& start,
                                 const std::function<void(Display*, Window)>& play);
 
 }  // namespace e2e

@@ -14,8 +14,8 @@ namespace e2e {
     for (int y = 0; y < shown.height; ++y)
         for (int x = 0; x < shown.width; ++x)
             if (shown.at(x, y) != expected.at(x, y) && ++differences <= kDifferencesNamed)
-                text << "(" << x << "," << y << "): " << std::hex << shown.at(x, y) << " vs "
-                     << expected.at(x, y) << std::dec << "; ";
+                text << "(" << x << "," << y << "): " << std::hex << shown.at(x, y) << " vs " << expected.at(x, y)
+                     << std::dec << "; ";
     if (differences == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differences << " pixels differ, shown vs expected: " << text.str();
 }

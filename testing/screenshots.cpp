@@ -34,9 +34,9 @@ Image waitForScreen(Display* display, Window window, const std::function<bool(co
 
 ::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
                                          double timeoutSeconds) {
-    return samePicture(
-        waitForScreen(display, window, [&](const Image& shot) { return shot == expected; }, timeoutSeconds),
-        expected);
+    return samePicture(waitForScreen(
+                           display, window, [&](const Image& shot) { return shot == expected; }, timeoutSeconds),
+                       expected);
 }
 
 }  // namespace e2e

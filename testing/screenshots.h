@@ -3,6 +3,7 @@
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 
 #include <functional>
@@ -16,7 +17,6 @@ Image screenshot(Display* display, Window window);
 Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
                     double timeoutSeconds);
 // Waits until the window shows exactly the expected picture, and compares the last shot with it.
-::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
-                                         double timeoutSeconds);
+::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected, double timeoutSeconds);
 
 }  // namespace e2e

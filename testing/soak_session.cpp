@@ -4,8 +4,7 @@
 
 namespace e2e {
 
-void expectRandomPlayKeepsMemoryFlat(const std::string& program, const SoakPlay& play,
-                                     double fallbackSeconds) {
+void expectRandomPlayKeepsMemoryFlat(const std::string& program, const SoakPlay& play, double fallbackSeconds) {
     SoakRun run(fallbackSeconds);
     XServer server;
     Display* display = server.connection();

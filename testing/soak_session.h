@@ -27,7 +27,6 @@ struct SoakPlay {
     double exitSeconds = 30.0;
 };
 
-void expectRandomPlayKeepsMemoryFlat(const std::string& program, const SoakPlay& play,
-                                     double fallbackSeconds);
+void expectRandomPlayKeepsMemoryFlat(const std::string& program, const SoakPlay& play, double fallbackSeconds);
 
 }  // namespace e2e

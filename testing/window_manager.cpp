@@ -120,8 +120,7 @@ ScreenArea areaOnScreen(Display* display, Window window) {
 ScreenArea workArea(Display* display) {
     const std::vector<long> area = cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
     if (area.size() < 4) return {};
-    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
-            static_cast<int>(area[3])};
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
 
 // The title bar's buttons are square, as tall as the bar less a margin

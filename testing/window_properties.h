@@ -4,6 +4,7 @@
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 
 #include <optional>

@@ -40,22 +40,21 @@ TEST_P(PointerMapping, FindsTheFramePixelUnderTheScreenPixel) {
 
 constexpr ScreenLayout kFullHd{2, 320, 60};
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PointerMapping,
-    ::testing::Values(PointCase{"OneToOne", windowLayout(1), 100, 60, 100, 60},
-                      PointCase{"OneToOneCorner", windowLayout(1), 639, 479, 639, 479},
-                      PointCase{"TwiceFirstOfBlock", windowLayout(2), 200, 120, 100, 60},
-                      PointCase{"TwiceLastOfBlock", windowLayout(2), 201, 121, 100, 60},
-                      PointCase{"ThriceLastPixel", windowLayout(3), 1919, 1439, 639, 479},
-                      PointCase{"FullscreenFirstPixel", kFullHd, 320, 60, 0, 0},
-                      PointCase{"FullscreenMiddle", kFullHd, 960, 540, 320, 240},
-                      PointCase{"FullscreenLastPixel", kFullHd, 1599, 1019, 639, 479},
-                      PointCase{"LeftBorder", kFullHd, 319, 540, kOffFrame.x, kOffFrame.y},
-                      PointCase{"TopBorder", kFullHd, 960, 59, kOffFrame.x, kOffFrame.y},
-                      PointCase{"RightBorder", kFullHd, 1600, 540, kOffFrame.x, kOffFrame.y},
-                      PointCase{"BottomBorder", kFullHd, 960, 1020, kOffFrame.x, kOffFrame.y},
-                      PointCase{"ScreenCorner", kFullHd, 0, 0, kOffFrame.x, kOffFrame.y}),
-    [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, PointerMapping,
+                         ::testing::Values(PointCase{"OneToOne", windowLayout(1), 100, 60, 100, 60},
+                                           PointCase{"OneToOneCorner", windowLayout(1), 639, 479, 639, 479},
+                                           PointCase{"TwiceFirstOfBlock", windowLayout(2), 200, 120, 100, 60},
+                                           PointCase{"TwiceLastOfBlock", windowLayout(2), 201, 121, 100, 60},
+                                           PointCase{"ThriceLastPixel", windowLayout(3), 1919, 1439, 639, 479},
+                                           PointCase{"FullscreenFirstPixel", kFullHd, 320, 60, 0, 0},
+                                           PointCase{"FullscreenMiddle", kFullHd, 960, 540, 320, 240},
+                                           PointCase{"FullscreenLastPixel", kFullHd, 1599, 1019, 639, 479},
+                                           PointCase{"LeftBorder", kFullHd, 319, 540, kOffFrame.x, kOffFrame.y},
+                                           PointCase{"TopBorder", kFullHd, 960, 59, kOffFrame.x, kOffFrame.y},
+                                           PointCase{"RightBorder", kFullHd, 1600, 540, kOffFrame.x, kOffFrame.y},
+                                           PointCase{"BottomBorder", kFullHd, 960, 1020, kOffFrame.x, kOffFrame.y},
+                                           PointCase{"ScreenCorner", kFullHd, 0, 0, kOffFrame.x, kOffFrame.y}),
+                         [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 // A frame whose every pixel differs from its neighbours, so that a block
 // taken from the wrong pixel shows.
@@ -65,7 +64,8 @@ protected:
         frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);
         ASSERT_NE(frame, nullptr);
         for (int y = 0; y < kFrameHeightPx; ++y)
-            for (int x = 0; x < kFrameWidthPx; ++x) putpixel(frame, x, y, makecol(x & 0xFF, y & 0xFF, (x >> 8) | (y >> 8) << 4));
+            for (int x = 0; x < kFrameWidthPx; ++x)
+                putpixel(frame, x, y, makecol(x & 0xFF, y & 0xFF, (x >> 8) | (y >> 8) << 4));
     }
     void TearDown() override { destroy_bitmap(frame); }
     BITMAP* frame = nullptr;

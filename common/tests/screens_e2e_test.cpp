@@ -48,7 +48,8 @@ const GameCase kGames[] = {
 // The program started with arguments: the harness starts a prefix and the
 // program, so a shell puts the arguments after it.
 e2e::GameProcess::Options withArguments(const std::string& arguments) {
-    return {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments},
+    return {.extraEnvironment = {},
+            .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments},
             .sound = e2e::Sound::SilentDevice};
 }
 
@@ -217,8 +218,8 @@ protected:
     // Whether the screen shows the card's back at a pixel of the frame.
     bool showsBack(Window on, int frameX, int frameY) {
         const bool fullscreen = GetParam().topPx > 0;
-        const e2e::Image shot = screenshotOf(display, on, 2 * kFrameWidthPx,
-                                             fullscreen ? kXvfbHeightPx : 2 * kFrameHeightPx);
+        const e2e::Image shot =
+            screenshotOf(display, on, 2 * kFrameWidthPx, fullscreen ? kXvfbHeightPx : 2 * kFrameHeightPx);
         return shot.at(2 * frameX, GetParam().topPx + 2 * frameY) == kCardBack;
     }
 

@@ -18,12 +18,13 @@ TEST(TickCounterThreads, EveryDeliveredTickIsTakenOnceOrStillPending) {
     ASSERT_TRUE(timer.started()) << allegro_error;
     pendingTicks = 0;
     int taken = 0;
-    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds, [&] {
-        while (pendingTicks > 0) {
-            pendingTicks.fetch_sub(1);
-            ++taken;
-        }
-    });
+    const int delivered =
+        AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds, [&] {
+            while (pendingTicks > 0) {
+                pendingTicks.fetch_sub(1);
+                ++taken;
+            }
+        });
     EXPECT_EQ(taken + pendingTicks, delivered);
     EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);
 }

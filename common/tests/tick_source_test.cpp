@@ -124,12 +124,13 @@ TEST_P(TickSourceStall, LeavesAtMostTheCapWaitingAndThenKeepsTheRate) {
 }
 
 constexpr std::int64_t kDayNs = kSecondsPerDay * kNsPerSecond;
-INSTANTIATE_TEST_SUITE_P(
-    StallsAndSteps, TickSourceStall,
-    ::testing::Values(StallCase{30, kNsPerSecond / 5}, StallCase{60, kNsPerSecond / 5}, StallCase{30, 5 * kNsPerSecond},
-                      StallCase{60, 5 * kNsPerSecond}, StallCase{30, 8 * 3600 * kNsPerSecond},
-                      StallCase{60, kDayNs}, StallCase{60, 365 * kDayNs}, StallCase{30, -60 * kNsPerSecond},
-                      StallCase{60, -60 * kNsPerSecond}, StallCase{30, -kDayNs}, StallCase{60, -kDayNs}));
+INSTANTIATE_TEST_SUITE_P(StallsAndSteps, TickSourceStall,
+                         ::testing::Values(StallCase{30, kNsPerSecond / 5}, StallCase{60, kNsPerSecond / 5},
+                                           StallCase{30, 5 * kNsPerSecond}, StallCase{60, 5 * kNsPerSecond},
+                                           StallCase{30, 8 * 3600 * kNsPerSecond}, StallCase{60, kDayNs},
+                                           StallCase{60, 365 * kDayNs}, StallCase{30, -60 * kNsPerSecond},
+                                           StallCase{60, -60 * kNsPerSecond}, StallCase{30, -kDayNs},
+                                           StallCase{60, -kDayNs}));
 
 // A loop that stops taking (a message box open, a frame that never ends)
 // never finds more than the cap waiting, however long it stays away.

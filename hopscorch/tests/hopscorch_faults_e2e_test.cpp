@@ -20,8 +20,8 @@ TEST(HopscorchFaults, OnTheTitleScreen) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
-        ASSERT_TRUE(hopscorch_screen::showsTitle(
-            e2e::waitForScreen(run.display(), run.window, hopscorch_screen::showsTitle, hopscorch_screen::kWaitSeconds)));
+        ASSERT_TRUE(hopscorch_screen::showsTitle(e2e::waitForScreen(
+            run.display(), run.window, hopscorch_screen::showsTitle, hopscorch_screen::kWaitSeconds)));
     }
     group.expectEachFaultToEndTheGame(kGameTitle);
 }

@@ -14,7 +14,7 @@
 namespace hopscorch {
 namespace {
 
-constexpr double kStartSeconds = 30.0;   // valgrind starts slowly
+constexpr double kStartSeconds = 30.0;  // valgrind starts slowly
 constexpr double kExitSeconds = 30.0;
 constexpr double kSoakFallbackSeconds = 150.0;
 

@@ -91,8 +91,7 @@ TEST_P(Cheer, GlidesRightWhileTheTimerRunsDown) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Timers, Cheer,
-                         ::testing::Values(CheerCase{24, 328}, CheerCase{1, 397}, CheerCase{0, 0}));
+INSTANTIATE_TEST_SUITE_P(Timers, Cheer, ::testing::Values(CheerCase{24, 328}, CheerCase{1, 397}, CheerCase{0, 0}));
 
 TEST_F(JumperDrawing, TitleAndGameOverLinesCentredOnTheScreen) {
     clear_to_color(frame, black);

@@ -34,9 +34,8 @@ protected:
 };
 
 TEST_F(JumperRules, JumpRisesToThreeTwentyAndLandsOnTheThirtyFirstPass) {
-    const int expectedBallY[31] = {425, 411, 398, 386, 375, 365, 356, 348, 341, 335, 330,
-                                   326, 323, 321, 320, 320, 321, 323, 326, 330, 335, 341,
-                                   348, 356, 365, 375, 386, 398, 411, 425, 440};
+    const int expectedBallY[31] = {425, 411, 398, 386, 375, 365, 356, 348, 341, 335, 330, 326, 323, 321, 320, 320,
+                                   321, 323, 326, 330, 335, 341, 348, 356, 365, 375, 386, 398, 411, 425, 440};
     for (int i = 0; i < 31; ++i) {
         pass({1});
         EXPECT_EQ(game.ballY, expectedBallY[i]) << "pass " << passNumber;
@@ -80,9 +79,8 @@ TEST_P(SinglePressClears, OnlyFromTheNineteenthToTheFortySecondPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PressPasses, SinglePressClears,
-                         ::testing::Values(SinglePress{1, false}, SinglePress{18, false},
-                                           SinglePress{19, true}, SinglePress{30, true},
-                                           SinglePress{42, true}, SinglePress{43, false}));
+                         ::testing::Values(SinglePress{1, false}, SinglePress{18, false}, SinglePress{19, true},
+                                           SinglePress{30, true}, SinglePress{42, true}, SinglePress{43, false}));
 
 TEST_F(JumperRules, ClearedBlockScoresCheersAndReturnsWithTheFirstRandomGap) {
     play(47, {30});
@@ -158,8 +156,8 @@ TEST_P(BlockSpeed, RisesOnePixelEveryThreePoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, BlockSpeed,
-                         ::testing::Values(SpeedCase{0, 14}, SpeedCase{2, 14}, SpeedCase{3, 15},
-                                           SpeedCase{5, 15}, SpeedCase{6, 16}, SpeedCase{53, 31}));
+                         ::testing::Values(SpeedCase{0, 14}, SpeedCase{2, 14}, SpeedCase{3, 15}, SpeedCase{5, 15},
+                                           SpeedCase{6, 16}, SpeedCase{53, 31}));
 
 // The rules run on whether or not the ball survives, so a long run with no
 // key sees every block go by.

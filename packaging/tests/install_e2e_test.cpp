@@ -41,8 +41,8 @@ protected:
     }
     static void TearDownTestSuite() { fs::remove_all(scratch); }
 
-    static inline fs::path scratch;   // ours alone: removed at the end
-    static inline fs::path prefix;    // empty when the games were installed by others
+    static inline fs::path scratch;  // ours alone: removed at the end
+    static inline fs::path prefix;   // empty when the games were installed by others
     static inline fs::path gamesDir;
     static inline int installStatus = -1;
 };

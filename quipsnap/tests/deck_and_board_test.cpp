@@ -17,8 +17,8 @@ TEST(SloganDeck, HoldsTheTwentyTextsExactly) {
     EXPECT_STREQ(deck[7][kCompanySide], "The Independent");
     EXPECT_STREQ(deck[9][kCompanySide], "Volkswagen");
     const std::string companies[kPairCount] = {
-        "Avis", "Egg Marketing Board", "Guinness", "Haig Scotch Whisky", "Hamlet",
-        "Heineken", "Heinz", "The Independent", "Nike", "Volkswagen"};
+        "Avis",  "Egg Marketing Board", "Guinness", "Haig Scotch Whisky", "Hamlet", "Heineken",
+        "Heinz", "The Independent",     "Nike",     "Volkswagen"};
     for (int pair = 0; pair < kPairCount; ++pair) EXPECT_EQ(deck[pair][kCompanySide], companies[pair]);
 }
 

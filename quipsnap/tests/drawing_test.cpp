@@ -16,12 +16,9 @@ constexpr int kGlyphPx = 8;
 
 // The character cells of a line of 8x8 text, cut at the frame's edges.
 InkBox cells(int left, int top, int length) {
-    return {std::max(left, 0), top, std::min(left + length * kGlyphPx - 1, kFrameWidthPx - 1),
-            top + kGlyphPx - 1};
+    return {std::max(left, 0), top, std::min(left + length * kGlyphPx - 1, kFrameWidthPx - 1), top + kGlyphPx - 1};
 }
-InkBox centredCells(int centreX, int top, int length) {
-    return cells(centreX - length * kGlyphPx / 2, top, length);
-}
+InkBox centredCells(int centreX, int top, int length) { return cells(centreX - length * kGlyphPx / 2, top, length); }
 bool within(const InkBox& ink, const InkBox& box) {
     return !ink.empty() && ink.left >= box.left && ink.right <= box.right && ink.top >= box.top &&
            ink.bottom <= box.bottom;
@@ -140,8 +137,7 @@ TEST_P(LongestText, RunsOverTheNeighboursAndIsCutAtTheScreenEdge) {
 // later rows, cut on the right.
 INSTANTIATE_TEST_SUITE_P(Slots, LongestText,
                          ::testing::Values(LongTextCase{0, 100}, LongTextCase{5, 60}, LongTextCase{2, 320},
-                                           LongTextCase{8, 390}, LongTextCase{4, 540},
-                                           LongTextCase{19, 500}));
+                                           LongTextCase{8, 390}, LongTextCase{4, 540}, LongTextCase{19, 500}));
 
 TEST_F(Drawing, TheLongestTextLiesInFrontOfTheNeighbouringBacks) {
     showFaceUp(2, 5, kSloganSide);

@@ -25,12 +25,12 @@ TEST_P(Pulse, StepsEverySixthTickAndTurnsAtTheEnds) {
     EXPECT_EQ(pulseRising, GetParam().rising);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, Pulse,
-    ::testing::Values(PulseCase{5, 0, true}, PulseCase{6, 1, true}, PulseCase{11, 1, true},
-                      PulseCase{12, 2, true}, PulseCase{1529, 254, true}, PulseCase{1530, 255, false},
-                      PulseCase{1536, 254, false}, PulseCase{3059, 1, false}, PulseCase{3060, 0, true},
-                      PulseCase{3066, 1, true}, PulseCase{6120, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Clocks, Pulse,
+                         ::testing::Values(PulseCase{5, 0, true}, PulseCase{6, 1, true}, PulseCase{11, 1, true},
+                                           PulseCase{12, 2, true}, PulseCase{1529, 254, true},
+                                           PulseCase{1530, 255, false}, PulseCase{1536, 254, false},
+                                           PulseCase{3059, 1, false}, PulseCase{3060, 0, true},
+                                           PulseCase{3066, 1, true}, PulseCase{6120, 0, true}));
 
 }  // namespace
 }  // namespace quipsnap

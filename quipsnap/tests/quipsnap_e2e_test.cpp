@@ -28,13 +28,13 @@ namespace {
 
 constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
-constexpr double kTurnSeconds = 5.0;  // a pair shows for 1.7 s before it resolves
+constexpr double kTurnSeconds = 5.0;          // a pair shows for 1.7 s before it resolves
 constexpr unsigned kClockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
 // The game seeds its generator once sound is settled (after the two boxes
 // where there is no device), so the seed is the clock's start plus the
 // seconds that took.
 constexpr int kSeedCandidates = 10;
-constexpr int kEarlyPulseLevel = 12;    // reached 1.2 s into the game
+constexpr int kEarlyPulseLevel = 12;  // reached 1.2 s into the game
 constexpr double kMouseSettleSeconds = 1.0;
 constexpr double kClickHoldSeconds = 0.3;
 
@@ -235,8 +235,7 @@ TEST_P(QuipsnapProgram, TheCloseButtonEndsTheGame) {
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapProgram,
-                         ::testing::Values(e2e::Sound::NoDevice, e2e::Sound::SilentDevice),
+INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapProgram, ::testing::Values(e2e::Sound::NoDevice, e2e::Sound::SilentDevice),
                          [](const auto& info) {
                              return std::string(info.param == e2e::Sound::NoDevice ? "NoSoundDevice"
                                                                                    : "SilentSoundDevice");
@@ -246,7 +245,8 @@ TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
     EXPECT_EQ(game.output().rfind("ERROR:  Failed to initialize allegro library.  Terminating program.\n"
-                                  "REPORT:  ", 0),
+                                  "REPORT:  ",
+                                  0),
               0u)
         << game.output();
 }

@@ -121,10 +121,16 @@ StartUpRecord startUpWith(const std::set<std::string>& failing) {
 }
 
 const std::string kReport = std::string("message: REPORT:  ") + kReason + "\n";
-const std::vector<std::string> kUpToSound = {
-    "allegro_init", "set_color_depth 32", "set_gfx_mode windowed 640x480", "watch close button of Quipsnap",
-    "install_timer", "install_keyboard", "install_mouse", "text_mode " + std::to_string(0xff00ff),
-    "reserve_voices 32 -1", "install_sound autodetect"};
+const std::vector<std::string> kUpToSound = {"allegro_init",
+                                             "set_color_depth 32",
+                                             "set_gfx_mode windowed 640x480",
+                                             "watch close button of Quipsnap",
+                                             "install_timer",
+                                             "install_keyboard",
+                                             "install_mouse",
+                                             "text_mode " + std::to_string(0xff00ff),
+                                             "reserve_voices 32 -1",
+                                             "install_sound autodetect"};
 // 0x123456789 seconds: the low 32 bits seed the generator.
 const std::vector<std::string> kAfterSound = {"srand " + std::to_string(0x23456789u), "startTickSource 60",
                                               "create_bitmap 640x480, first", "create_bitmap 640x480, second",
@@ -174,12 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, StartUpFailure,
     ::testing::Values(
         FailureCase{"allegro_init", false, "ERROR:  Failed to initialize allegro library.  Terminating program.\n"},
-        FailureCase{"set_gfx_mode windowed 640x480", true, "ERROR:  Failure to init video mode!  Terminating program.\n"},
+        FailureCase{"set_gfx_mode windowed 640x480", true,
+                    "ERROR:  Failure to init video mode!  Terminating program.\n"},
         FailureCase{"install_timer", true, "ERROR:  Failed to install timer.  Terminating program.\n"},
         FailureCase{"install_keyboard", true, "ERROR:  Failed to install keyboard.  Terminating program.\n"},
         FailureCase{"install_mouse", true, "ERROR:  Failed to install mouse.  Terminating program.\n"},
-        FailureCase{"startTickSource 60", true,
-                    "ERROR:  Failed to start the logic timer.  Terminating program.\n"},
+        FailureCase{"startTickSource 60", true, "ERROR:  Failed to start the logic timer.  Terminating program.\n"},
         FailureCase{"create_bitmap 640x480, first", true,
                     "ERROR:  Failed to create the back buffer.  Terminating program.\n"},
         FailureCase{"create_bitmap 640x480, second", true,

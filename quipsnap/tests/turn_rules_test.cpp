@@ -48,14 +48,13 @@ TEST_P(PointerOnCard, TurnsOnlyStrictlyInsideWithTheLeftButton) {
     for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_TRUE(slot == 7 || !isUp(slot)) << "slot " << slot;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, PointerOnCard,
-    ::testing::Values(PointerCase{230, 170, 1, false}, PointerCase{231, 170, 1, true},
-                      PointerCase{329, 170, 1, true}, PointerCase{330, 170, 1, false},
-                      PointerCase{280, 120, 1, false}, PointerCase{280, 121, 1, true},
-                      PointerCase{280, 219, 1, true}, PointerCase{280, 220, 1, false},
-                      PointerCase{280, 170, 0, false}, PointerCase{280, 170, 2, false},
-                      PointerCase{280, 170, 3, true}, PointerCase{280, 170, 4, false}));
+INSTANTIATE_TEST_SUITE_P(Edges, PointerOnCard,
+                         ::testing::Values(PointerCase{230, 170, 1, false}, PointerCase{231, 170, 1, true},
+                                           PointerCase{329, 170, 1, true}, PointerCase{330, 170, 1, false},
+                                           PointerCase{280, 120, 1, false}, PointerCase{280, 121, 1, true},
+                                           PointerCase{280, 219, 1, true}, PointerCase{280, 220, 1, false},
+                                           PointerCase{280, 170, 0, false}, PointerCase{280, 170, 2, false},
+                                           PointerCase{280, 170, 3, true}, PointerCase{280, 170, 4, false}));
 
 TEST_F(TurnRules, TurningCountsAFlipAndMarksTheCardPicked) {
     holdOn(3);

@@ -66,8 +66,8 @@ protected:
         BITMAP* reference = newFrame();
         std::vector<int> writes;
         renderReferenceView(reference, &writes);
-        const std::string where = "pose (" + std::to_string(pose.position.x) + ", " +
-                                  std::to_string(pose.position.y) + ") angle " + std::to_string(pose.angle);
+        const std::string where = "pose (" + std::to_string(pose.position.x) + ", " + std::to_string(pose.position.y) +
+                                  ") angle " + std::to_string(pose.angle);
         bool once = std::all_of(writes.begin(), writes.end(), [](int n) { return n == 1; });
         std::string firstDifference;
         for (int y = 0; y < kFrameHeightPx && firstDifference.empty(); ++y)

@@ -12,7 +12,6 @@
 namespace raymaze {
 namespace {
 
-
 TEST(RaymazeFaults, OnTheFirstFrames) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));

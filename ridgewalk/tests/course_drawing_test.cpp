@@ -46,10 +46,10 @@ protected:
 TEST_F(CourseDrawing, FirstFrameShowsTheWalkerAboveColumnTwoWithItsFeetOnRow192) {
     course.draw(frame);
     EXPECT_EQ(inkBox(frame, walker), (InkBox{64, 128, 96, 192}));
-    EXPECT_EQ(at(80, 136), walker);   // the head's centre
-    EXPECT_EQ(at(80, 150), walker);   // the body
-    EXPECT_EQ(at(72, 192), walker);   // the left foot
-    EXPECT_EQ(at(88, 192), walker);   // the right foot
+    EXPECT_EQ(at(80, 136), walker);  // the head's centre
+    EXPECT_EQ(at(80, 150), walker);  // the body
+    EXPECT_EQ(at(72, 192), walker);  // the left foot
+    EXPECT_EQ(at(88, 192), walker);  // the right foot
     EXPECT_EQ(at(80, 193), sky);
     EXPECT_TRUE(inkBox(frame, bubble).empty());
     EXPECT_TRUE(inkBox(frame, text).empty());
@@ -104,17 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"HeightZeroColumnBottomRow", 1100, 480, 479, kColumn},
         // flag on the last column: its middle at screen x 1856 - 16 - 1500 = 340, top on row 192
         PixelCase{"PoleFootOverTheColumnTop", 1500, 340, 192, kPole},
-        PixelCase{"PoleOverThePennantsEdge", 1500, 340, 140, kPole},
-        PixelCase{"PoleTop", 1500, 340, 128, kPole},
-        PixelCase{"SkyAboveThePole", 1500, 340, 127, kSky},
-        PixelCase{"PennantInside", 1500, 345, 144, kFlag},
-        PixelCase{"PennantTip", 1500, 356, 144, kFlag},
-        PixelCase{"SkyBeyondTheTip", 1500, 357, 144, kSky},
+        PixelCase{"PoleOverThePennantsEdge", 1500, 340, 140, kPole}, PixelCase{"PoleTop", 1500, 340, 128, kPole},
+        PixelCase{"SkyAboveThePole", 1500, 340, 127, kSky}, PixelCase{"PennantInside", 1500, 345, 144, kFlag},
+        PixelCase{"PennantTip", 1500, 356, 144, kFlag}, PixelCase{"SkyBeyondTheTip", 1500, 357, 144, kSky},
         PixelCase{"SkyBelowThePennant", 1500, 345, 165, kSky},
         PixelCase{"LastColumnRightEdge", 1500, 356, 300, kColumn},
         // past the end of the course only sky and band
-        PixelCase{"SkyPastTheEnd", 1500, 357, 300, kSky},
-        PixelCase{"BandPastTheEnd", 1500, 500, 416, kBand},
+        PixelCase{"SkyPastTheEnd", 1500, 357, 300, kSky}, PixelCase{"BandPastTheEnd", 1500, 500, 416, kBand},
         PixelCase{"BandToTheBottomRight", 1500, 639, 479, kBand}),
     [](const auto& info) { return std::string(info.param.name); });
 

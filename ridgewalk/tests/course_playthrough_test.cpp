@@ -61,20 +61,26 @@ const Segment kWalkToThePlateauEdge{kRight, 54};
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, Playthroughs,
-    ::testing::Values(
-        Playthrough{"AllThePitsJumpedToTheFlag",
-                    {kHopOntoThePlateau, kWalkToThePlateauEdge,
-                     {kSpaceRight, 94},  // over the first two pits, landing before the last
-                     {kRight, 20},       // to its edge
-                     {kSpaceRight, 200}},  // over it and up the last staircase
-                    "Win!", 57, 288},
-        Playthrough{"OffThePlateauIntoTheFirstPit", {kHopOntoThePlateau, {kRight, 200}}, "Lose!", 38, 54},
-        Playthrough{"WalkingIntoTheSecondPit",
-                    {kHopOntoThePlateau, kWalkToThePlateauEdge, {kSpaceRight, 33}, {kRight, 200}},
-                    "Lose!", 44, 62},
-        Playthrough{"WalkingIntoTheNarrowPit",
-                    {kHopOntoThePlateau, kWalkToThePlateauEdge, {kSpaceRight, 94}, {kRight, 200}},
-                    "Lose!", 49, 62}),
+    ::testing::Values(Playthrough{"AllThePitsJumpedToTheFlag",
+                                  {kHopOntoThePlateau,
+                                   kWalkToThePlateauEdge,
+                                   {kSpaceRight, 94},    // over the first two pits, landing before the last
+                                   {kRight, 20},         // to its edge
+                                   {kSpaceRight, 200}},  // over it and up the last staircase
+                                  "Win!",
+                                  57,
+                                  288},
+                      Playthrough{"OffThePlateauIntoTheFirstPit", {kHopOntoThePlateau, {kRight, 200}}, "Lose!", 38, 54},
+                      Playthrough{"WalkingIntoTheSecondPit",
+                                  {kHopOntoThePlateau, kWalkToThePlateauEdge, {kSpaceRight, 33}, {kRight, 200}},
+                                  "Lose!",
+                                  44,
+                                  62},
+                      Playthrough{"WalkingIntoTheNarrowPit",
+                                  {kHopOntoThePlateau, kWalkToThePlateauEdge, {kSpaceRight, 94}, {kRight, 200}},
+                                  "Lose!",
+                                  49,
+                                  62}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Height {
 };
 
 TEST_F(CourseRules, FallFromTheStartLandsOnTheFifteenthStep) {
-    const Height expected[15] = {{286, -2}, {282, -4},  {276, -6},  {268, -8},  {258, -10},
+    const Height expected[15] = {{286, -2},  {282, -4},  {276, -6},  {268, -8},  {258, -10},
                                  {246, -12}, {232, -14}, {216, -16}, {198, -18}, {178, -20},
                                  {156, -22}, {132, -24}, {106, -26}, {78, -28},  {64, 0}};
     for (int i = 0; i < 15; ++i) {
@@ -66,14 +66,40 @@ TEST_F(CourseRules, JumpPeaksTwoHundredFortyUpAndLandsThirtyOneStepsAfterTakeOff
     EXPECT_EQ(course.shoutX, kLevelWalkerX + 16);
     EXPECT_EQ(course.shoutY, kLevelGroundPx + 32);
 
-    const Height expected[32] = {{94, 30},   {122, 28},  {148, 26},  {172, 24}, {194, 22},  {214, 20},
-                                 {232, 18},  {248, 16},  {262, 14},  {274, 12}, {284, 10},  {292, 8},
-                                 {298, 6},   {302, 4},   {304, 2},   {304, 0},  {302, -2},  {298, -4},
-                                 {292, -6},  {284, -8},  {274, -10}, {262, -12}, {248, -14}, {232, -16},
-                                 {214, -18}, {194, -20}, {172, -22}, {148, -24}, {122, -26}, {94, -28},
+    const Height expected[32] = {{94, 30},
+                                 {122, 28},
+                                 {148, 26},
+                                 {172, 24},
+                                 {194, 22},
+                                 {214, 20},
+                                 {232, 18},
+                                 {248, 16},
+                                 {262, 14},
+                                 {274, 12},
+                                 {284, 10},
+                                 {292, 8},
+                                 {298, 6},
+                                 {302, 4},
+                                 {304, 2},
+                                 {304, 0},
+                                 {302, -2},
+                                 {298, -4},
+                                 {292, -6},
+                                 {284, -8},
+                                 {274, -10},
+                                 {262, -12},
+                                 {248, -14},
+                                 {232, -16},
+                                 {214, -18},
+                                 {194, -20},
+                                 {172, -22},
+                                 {148, -24},
+                                 {122, -26},
+                                 {94, -28},
                                  // back at ground height while still moving down: standing, so the
                                  // next step gets no gravity and the landing stops it
-                                 {64, -30},  {64, 0}};
+                                 {64, -30},
+                                 {64, 0}};
     for (int i = 0; i < 32; ++i) {
         steps(1);
         EXPECT_EQ(course.walkerY, expected[i].walkerY) << "step " << i + 1 << " after take-off";
@@ -117,18 +143,17 @@ TEST_P(Walking, SpeedChangesByOneUpToThreeAndDecaysWithoutKeys) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Walking,
-    ::testing::Values(WalkCase{"RightFromRest", 0, kRight, {1, 2, 3, 3, 3}},
-                      WalkCase{"LeftFromRest", 0, kLeft, {-1, -2, -3, -3, -3}},
-                      WalkCase{"ReleasedAtThree", 3, kNoKey, {2, 1, 0, 0}},
-                      WalkCase{"ReleasedAtMinusThree", -3, kNoKey, {-2, -1, 0, 0}},
-                      WalkCase{"ReleasedAtOne", 1, kNoKey, {0, 0}},
-                      // Left comes before Right, and neither is damped
-                      WalkCase{"BothHeldAtThree", 3, kBothArrows, {3, 3, 3}},
-                      WalkCase{"BothHeldAtMinusThree", -3, kBothArrows, {-2, -2, -2}},
-                      WalkCase{"BothHeldAtRest", 0, kBothArrows, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Walking,
+                         ::testing::Values(WalkCase{"RightFromRest", 0, kRight, {1, 2, 3, 3, 3}},
+                                           WalkCase{"LeftFromRest", 0, kLeft, {-1, -2, -3, -3, -3}},
+                                           WalkCase{"ReleasedAtThree", 3, kNoKey, {2, 1, 0, 0}},
+                                           WalkCase{"ReleasedAtMinusThree", -3, kNoKey, {-2, -1, 0, 0}},
+                                           WalkCase{"ReleasedAtOne", 1, kNoKey, {0, 0}},
+                                           // Left comes before Right, and neither is damped
+                                           WalkCase{"BothHeldAtThree", 3, kBothArrows, {3, 3, 3}},
+                                           WalkCase{"BothHeldAtMinusThree", -3, kBothArrows, {-2, -2, -2}},
+                                           WalkCase{"BothHeldAtRest", 0, kBothArrows, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MoveCase {
     const char* name;
@@ -156,24 +181,23 @@ TEST_P(HorizontalMove, EntersAColumnOnlyIfItsTopIsLessThanThirtyTwoAboveTheFeet)
     EXPECT_EQ(course.speedX, c.expectedSpeedX);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HorizontalMove,
-    ::testing::Values(
-        // column 21 is one unit higher than column 20: standing, it cannot be walked up
-        MoveCase{"StandingBlockedByOneUnitUp", 655, 64, 3, kRight, 655, 0},
-        MoveCase{"StandingUpToTheLastPixelBeforeIt", 652, 64, 3, kRight, 655, 3},
-        // back from level ground towards the top of the staircase, 224 px high
-        MoveCase{"AirborneThirtyTwoBelowItsTopBlocked", 816, 192, -3, kLeft, 816, 0},
-        MoveCase{"AirborneThirtyOneBelowItsTopEnters", 816, 193, -3, kLeft, 813, -3},
-        MoveCase{"StandingWalksDownOffTheTopOfTheStaircase", 815, 224, 3, kRight, 818, 3},
-        MoveCase{"StandingWalksDownOffTheFirstStair", 656, 96, -3, kLeft, 653, -3},
-        // the walls at either end of the course
-        MoveCase{"OntoTheWallFromBelowBlocked", 16, 64, -3, kLeft, 16, 0},
-        MoveCase{"CentreLineAtMinusThirtyOneStillOnColumnZero", -44, 288, -3, kLeft, -47, -3},
-        MoveCase{"CentreLineAtMinusThirtyTwoOffTheCourse", -45, 288, -3, kLeft, -45, 0},
-        MoveCase{"CentreLineOnTheLastPixelOfTheCourse", 1836, 400, 3, kRight, 1839, 3},
-        MoveCase{"CentreLinePastTheEndOfTheCourse", 1837, 400, 3, kRight, 1837, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HorizontalMove,
+                         ::testing::Values(
+                             // column 21 is one unit higher than column 20: standing, it cannot be walked up
+                             MoveCase{"StandingBlockedByOneUnitUp", 655, 64, 3, kRight, 655, 0},
+                             MoveCase{"StandingUpToTheLastPixelBeforeIt", 652, 64, 3, kRight, 655, 3},
+                             // back from level ground towards the top of the staircase, 224 px high
+                             MoveCase{"AirborneThirtyTwoBelowItsTopBlocked", 816, 192, -3, kLeft, 816, 0},
+                             MoveCase{"AirborneThirtyOneBelowItsTopEnters", 816, 193, -3, kLeft, 813, -3},
+                             MoveCase{"StandingWalksDownOffTheTopOfTheStaircase", 815, 224, 3, kRight, 818, 3},
+                             MoveCase{"StandingWalksDownOffTheFirstStair", 656, 96, -3, kLeft, 653, -3},
+                             // the walls at either end of the course
+                             MoveCase{"OntoTheWallFromBelowBlocked", 16, 64, -3, kLeft, 16, 0},
+                             MoveCase{"CentreLineAtMinusThirtyOneStillOnColumnZero", -44, 288, -3, kLeft, -47, -3},
+                             MoveCase{"CentreLineAtMinusThirtyTwoOffTheCourse", -45, 288, -3, kLeft, -45, 0},
+                             MoveCase{"CentreLineOnTheLastPixelOfTheCourse", 1836, 400, 3, kRight, 1839, 3},
+                             MoveCase{"CentreLinePastTheEndOfTheCourse", 1837, 400, 3, kRight, 1837, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CourseRules, AirborneWalkerOverALowerStepLandsOnItsTop) {
     course.walkerX = 655;
@@ -243,8 +267,8 @@ TEST_F(CourseRules, FullSpeedJumpFromColumnFiftySixEndsOnTheLastColumn) {
 
 struct LoseCase {
     const char* name;
-    int walkerX;         // standing, walking right at full speed
-    int lastStep;        // the step that shows "Lose!"
+    int walkerX;   // standing, walking right at full speed
+    int lastStep;  // the step that shows "Lose!"
     int finalWalkerY;
 };
 
@@ -260,13 +284,13 @@ TEST_P(Losing, WalkingIntoAPitLosesOnceTheFeetAreBelowSixtyFour) {
     EXPECT_EQ(course.walkerY, GetParam().finalWalkerY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pits, Losing,
-    ::testing::Values(LoseCase{"LevelIntoColumn44", 1390, 2, 62},  // over column 44 after the first step
-                      LoseCase{"LevelIntoColumn49", 1550, 2, 62},
-                      // from the 96-px plateau: 94, 90, 84, 76, 66, 54
-                      LoseCase{"PlateauIntoColumn38", 1199, 7, 54}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pits, Losing,
+                         ::testing::Values(LoseCase{"LevelIntoColumn44", 1390, 2,
+                                                    62},  // over column 44 after the first step
+                                           LoseCase{"LevelIntoColumn49", 1550, 2, 62},
+                                           // from the 96-px plateau: 94, 90, 84, 76, 66, 54
+                                           LoseCase{"PlateauIntoColumn38", 1199, 7, 54}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WinCase {
     const char* name;
@@ -342,11 +366,10 @@ TEST_P(EndingStep, ChangesNothingAfterItsTest) {
     EXPECT_EQ(course.shoutY, 22);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, EndingStep,
-    ::testing::Values(EndingCase{"Lose", 1393, 64, 3, kSpaceRight, "Lose!", 62, -2},
-                      EndingCase{"Win", 1830, 288, -3, kSpaceLeft, "Win!", 288, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, EndingStep,
+                         ::testing::Values(EndingCase{"Lose", 1393, 64, 3, kSpaceRight, "Lose!", 62, -2},
+                                           EndingCase{"Win", 1830, 288, -3, kSpaceLeft, "Win!", 288, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ridgewalk

@@ -36,7 +36,9 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         e2e::focus(display, window);
         return window;
     };
-    play.ended = [&](e2e::GameProcess& game, Display*, Window) { return (box = game.waitForMessageBox(0)).has_value(); };
+    play.ended = [&](e2e::GameProcess& game, Display*, Window) {
+        return (box = game.waitForMessageBox(0)).has_value();
+    };
     play.move = [](Display* display, Window, std::mt19937& player) {
         e2e::holdRandomKeys(display, player, kPlayKeys, kLongestHoldSeconds);
     };
@@ -48,8 +50,7 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
         }
         e2e::holdKey(display, XK_Escape);
         // A fall already under way may still end in a box before Escape is read.
-        if (std::optional<e2e::MessageBox> lateBox = game.waitForMessageBox(kLateBoxSeconds))
-            game.dismiss(*lateBox);
+        if (std::optional<e2e::MessageBox> lateBox = game.waitForMessageBox(kLateBoxSeconds)) game.dismiss(*lateBox);
     };
     play.exitSeconds = kExitSeconds;
     e2e::expectRandomPlayKeepsMemoryFlat(GAME_PROGRAM, play, kSoakFallbackSeconds);

@@ -39,7 +39,8 @@ protected:
     PassOutcome passWithPendingTicks(int ticks) {
         pendingTicks = ticks;
         messages.clear();
-        bool goesOn = runLoopPass(course, backBuffer, [this](BITMAP* frame) { blit(frame, shown, 0, 0, 0, 0, frame->w, frame->h); });
+        bool goesOn = runLoopPass(course, backBuffer,
+                                  [this](BITMAP* frame) { blit(frame, shown, 0, 0, 0, 0, frame->w, frame->h); });
         return {goesOn, messages};
     }
 

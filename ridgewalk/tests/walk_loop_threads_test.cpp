@@ -27,9 +27,9 @@ TEST(WalkLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     course.walkerY = 1'000'000'000;
     pendingTicks = 0;
     bool walkWentOn = true;
-    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds, [&] {
-        walkWentOn = runLoopPass(course, backBuffer, [](BITMAP*) {}) && walkWentOn;
-    });
+    const int delivered = AllegroTimerThread::deliverTicksWhile(
+        tickHandler, kLogicTicksPerSecond, kMeasuredSeconds,
+        [&] { walkWentOn = runLoopPass(course, backBuffer, [](BITMAP*) {}) && walkWentOn; });
 
     EXPECT_TRUE(walkWentOn);
     const int stepsRun = -course.speedY / kGravityPxPerStep;
