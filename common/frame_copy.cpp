@@ -41,7 +41,9 @@ void enlargeFrame(BITMAP* frame, BITMAP* target, const ScreenLayout& layout) {
                    std::make_integer_sequence<int, kMaxScale>{});
         for (int copy = 0; copy < scale; ++copy) {
             const int targetY = layout.topPx + y * scale + copy;
-            auto* line = reinterpret_cast<std::uint32_t*>(bmp_write_line(target, targetY));
+            // Allegro hands the line over as an address in an integer.
+            auto* line = reinterpret_cast<std::uint32_t*>(  // NOLINT(performance-no-int-to-ptr)
+                bmp_write_line(target, targetY));
             std::memcpy(line + layout.leftPx, row.data(), rowBytes);
         }
     }

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -130,7 +131,7 @@ struct Ending {
     return ::testing::AssertionSuccess() << nameOf(run.fault) << ": ended in " << ending.seconds << " s";
 }
 
-int roundedRatio(double seconds, double unitSeconds) { return static_cast<int>(seconds / unitSeconds + 0.5); }
+int roundedRatio(double seconds, double unitSeconds) { return static_cast<int>(std::lround(seconds / unitSeconds)); }
 
 // Watches every run for the given time, a shot every kShotSeconds shown to
 // the player, and compares its frame every kFrameCompareSeconds with the
@@ -139,6 +140,7 @@ int roundedRatio(double seconds, double unitSeconds) { return static_cast<int>(s
 std::vector<std::vector<double>> momentsStoodStill(std::vector<TimeFaultRun>& runs, double seconds,
                                                    const Player& play) {
     std::vector<Image> compared;
+    compared.reserve(runs.size());
     for (TimeFaultRun& run : runs) compared.push_back(screenshot(run.display(), run.window));
     std::vector<std::vector<double>> stood(runs.size());
     const int shotsPerComparison = roundedRatio(kFrameCompareSeconds, kShotSeconds);

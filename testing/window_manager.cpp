@@ -125,15 +125,44 @@ ScreenArea workArea(Display* display) {
 
 // The title bar's buttons are square, as tall as the bar less a margin
 // around them, with the close button last on the right.
-ScreenArea closeButtonOf(Display* display, Window window) {
+namespace {
+
+enum class TitleBarEnd { Left, Right };
+
+// The square a title bar's button or icon takes at one end of it.
+ScreenArea titleBarSquare(Display* display, Window window, TitleBarEnd end) {
     const std::vector<long> extents = cardinals(display, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
     const ScreenArea inside = areaOnScreen(display, window);
     if (extents.size() < 4) return {};
     const int titleBarPx = static_cast<int>(extents[2]);
-    const int rightEdge = inside.x + inside.width + static_cast<int>(extents[1]);
     const int marginPx = titleBarPx / 4;
     const int sizePx = titleBarPx - 2 * marginPx;
-    return {rightEdge - marginPx - sizePx, inside.y - titleBarPx + marginPx, sizePx, sizePx};
+    const int x = end == TitleBarEnd::Left ? inside.x - static_cast<int>(extents[0]) + marginPx
+                                           : inside.x + inside.width + static_cast<int>(extents[1]) - marginPx - sizePx;
+    return {x, inside.y - titleBarPx + marginPx, sizePx, sizePx};
+}
+
+}  // namespace
+
+ScreenArea closeButtonOf(Display* display, Window window) {
+    return titleBarSquare(display, window, TitleBarEnd::Right);
+}
+
+ScreenArea titleBarIconOf(Display* display, Window window) {
+    return titleBarSquare(display, window, TitleBarEnd::Left);
+}
+
+Image shotOfArea(Display* display, const ScreenArea& area) {
+    Image image{area.width, area.height, {}};
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, static_cast<unsigned>(area.width),
+                             static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (shot == nullptr) return {};
+    image.pixels.reserve(static_cast<size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
+    XDestroyImage(shot);
+    return image;
 }
 
 }  // namespace e2e

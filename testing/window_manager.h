@@ -44,5 +44,9 @@ ScreenArea areaOnScreen(Display* display, Window window);
 ScreenArea workArea(Display* display);
 // The close button on the title bar of the frame around a managed window.
 ScreenArea closeButtonOf(Display* display, Window window);
+// The window's icon at the other end of that title bar.
+ScreenArea titleBarIconOf(Display* display, Window window);
+// What the screen shows in an area; empty when it cannot be read.
+Image shotOfArea(Display* display, const ScreenArea& area);
 
 }  // namespace e2e

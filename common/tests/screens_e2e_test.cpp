@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_board.h"
@@ -28,6 +29,7 @@ constexpr double kExitSeconds = 10.0;
 constexpr double kSwitchSeconds = 10.0;
 constexpr double kMouseSettleSeconds = 1.0;  // Allegro's first pointer moves are relative
 constexpr double kClickHoldSeconds = 0.3;
+constexpr double kSettleSeconds = 0.5;
 constexpr int kXvfbWidthPx = 1280;
 constexpr int kXvfbHeightPx = 1024;
 constexpr int kFullscreenTopPx = (kXvfbHeightPx - 2 * kFrameHeightPx) / 2;
@@ -67,7 +69,8 @@ e2e::Image screenshotOf(Display* display, Window window, int widthPx, int height
 // The picture at scale 2, each pixel a 2x2 block, below topPx rows of black
 // on a canvas of the given height.
 e2e::Image enlargedTwice(const e2e::Image& frame, int topPx = 0, int heightPx = 2 * kFrameHeightPx) {
-    e2e::Image image{frame.width * 2, heightPx, std::vector<std::uint32_t>(frame.width * 2 * heightPx, 0)};
+    e2e::Image image{frame.width * 2, heightPx,
+                     std::vector<std::uint32_t>(static_cast<size_t>(frame.width) * 2 * heightPx, 0)};
     for (int y = 0; y < frame.height * 2; ++y)
         for (int x = 0; x < frame.width * 2; ++x) image.pixels[(topPx + y) * image.width + x] = frame.at(x / 2, y / 2);
     return image;
@@ -117,17 +120,20 @@ protected:
         ASSERT_GT(button.width, 0) << "no frame around the window";
         e2e::click(display, DefaultRootWindow(display), button.x + button.width / 2, button.y + button.height / 2);
     }
-    // The frame it shows once it stands still.
+    // The frame it shows once it stands still: the same over a span longer
+    // than a logic tick, so that a frame caught between two ticks of a fall
+    // is not taken for a settled one.
     e2e::Image settledFrame() {
         e2e::Image previous = screenshotOf(display, window, kFrameWidthPx, kFrameHeightPx);
-        return e2e::waitForScreen(
-            display, window,
-            [&](const e2e::Image& shot) {
-                const bool same = shot == previous;
-                previous = shot;
-                return same;
-            },
-            kStartSeconds);
+        if (!GetParam().standsStill) return previous;
+        for (double waited = 0; waited < kStartSeconds; waited += kSettleSeconds) {
+            e2e::sleepSeconds(kSettleSeconds);
+            e2e::Image shot = screenshotOf(display, window, kFrameWidthPx, kFrameHeightPx);
+            if (shot == previous) return shot;
+            previous = std::move(shot);
+        }
+        ADD_FAILURE() << GetParam().title << " never stood still";
+        return previous;
     }
 
     e2e::XServer server;

@@ -2,6 +2,7 @@
 // its process, and its icons at the installed sizes, the installed pictures
 // pixel for pixel.
 
+#include "window_manager.h"
 #include "window_properties.h"
 #include "x_session.h"
 
@@ -46,7 +47,7 @@ TEST(WindowIdentity, EveryGamesWindowCarriesItsClassProcessHostAndInstalledIcons
     for (const std::string& name : kGames) {
         SCOPED_TRACE(name);
         e2e::XServer server;
-        e2e::GameProcess game(std::string(BUILD_DIR) + "/" + name + "/" + name, &server);
+        e2e::GameProcess game(std::string(BUILD_DIR).append("/").append(name).append("/").append(name), &server);
         Window window = game.waitForWindow(windowTitle(name), kWindowSeconds);
         Display* display = server.connection();
 
@@ -58,9 +59,49 @@ TEST(WindowIdentity, EveryGamesWindowCarriesItsClassProcessHostAndInstalledIcons
         ASSERT_EQ(icons.size(), std::size(kIconSizesPx));
         for (size_t i = 0; i < icons.size(); ++i) {
             const std::string size = std::to_string(kIconSizesPx[i]);
-            EXPECT_TRUE(e2e::samePicture(icons[i], readPng(IMAGE_DIR "/" + name + "-" + size + ".png"))) << size;
+            EXPECT_TRUE(e2e::samePicture(
+                icons[i], readPng(std::string(IMAGE_DIR "/").append(name).append("-").append(size).append(".png"))))
+                << size;
         }
     }
+}
+
+// The mean of each colour channel over a picture.
+struct MeanColour {
+    double red = 0, green = 0, blue = 0;
+};
+
+MeanColour meanColour(const e2e::Image& image) {
+    MeanColour mean;
+    for (std::uint32_t pixel : image.pixels) {
+        mean.red += (pixel >> 16) & 0xffu;
+        mean.green += (pixel >> 8) & 0xffu;
+        mean.blue += pixel & 0xffu;
+    }
+    const double count = image.pixels.empty() ? 1.0 : static_cast<double>(image.pixels.size());
+    return {mean.red / count, mean.green / count, mean.blue / count};
+}
+
+// Under a real window manager the title bar shows the game's own icon: the
+// square at its left has the colours of the installed icon, scaled. The
+// mostly black hopscorch icon is far from Allegro's green creature on the
+// title bar's blue, which showed there before.
+TEST(WindowIdentityUnderAWindowManager, TheTitleBarShowsTheGamesIcon) {
+    constexpr double kChannelTolerance = 40.0;  // openbox scales and blends the icon
+    const std::string name = "hopscorch";
+    e2e::XServer server;
+    e2e::WindowManager windowManager(server);
+    e2e::GameProcess game(std::string(BUILD_DIR).append("/").append(name).append("/").append(name), &server);
+    const Window window = game.waitForWindow(windowTitle(name), kWindowSeconds);
+    e2e::sleepSeconds(1.0);  // the window manager draws the icon once it has read it
+    const e2e::Image shown = e2e::shotOfArea(server.connection(), e2e::titleBarIconOf(server.connection(), window));
+    ASSERT_FALSE(shown.pixels.empty()) << "no title bar around the window";
+    const MeanColour onTitleBar = meanColour(shown);
+    const MeanColour installed = meanColour(readPng(
+        std::string(IMAGE_DIR "/").append(name).append("-").append(std::to_string(kIconSizesPx[0])).append(".png")));
+    EXPECT_NEAR(onTitleBar.red, installed.red, kChannelTolerance);
+    EXPECT_NEAR(onTitleBar.green, installed.green, kChannelTolerance);
+    EXPECT_NEAR(onTitleBar.blue, installed.blue, kChannelTolerance);
 }
 
 }  // namespace

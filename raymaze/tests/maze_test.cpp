@@ -102,7 +102,7 @@ TEST_F(MazeWorld, FloorIsDarkGreenBlueNoiseWithItsKnownTexels) {
 }
 
 TEST_F(MazeWorld, TextureMakersWriteEveryTexelOfTheirTarget) {
-    std::vector<int> bricks(kTextureSizeTexels * kTextureSizeTexels, kUnwritten);
+    std::vector<int> bricks(static_cast<size_t>(kTextureSizeTexels) * kTextureSizeTexels, kUnwritten);
     std::vector<int> floor(bricks);
     makeWallTexture(bricks.data());
     makeFloorTexture(floor.data());

@@ -20,7 +20,9 @@ void put(BITMAP* target, std::vector<int>* writes, int x, int y, int colour) {
 }
 
 ReferenceColumn referenceColumn(BITMAP* target, std::vector<int>* writes, Vec2 view, int x) {
-    float offset = static_cast<float>((x - kColumns / 2) / (kColumns / 2.0) * 0.7);
+    // kColumns is even, so its half is exact.
+    float offset =
+        static_cast<float>((x - kColumns / 2) / (kColumns / 2.0) * 0.7);  // NOLINT(bugprone-integer-division)
     Vec2 side = directionFromAngle(static_cast<float>(walkerAngle + 90.0));
     Vec2 dir = view + side * offset;
     Vec2 origin = walkerPos * 128.0f;
@@ -55,9 +57,10 @@ ReferenceColumn referenceColumn(BITMAP* target, std::vector<int>* writes, Vec2 v
 }  // namespace
 
 std::vector<ReferenceColumn> renderReferenceView(BITMAP* target, std::vector<int>* writes) {
-    if (writes != nullptr) writes->assign(kColumns * kRows, 0);
+    if (writes != nullptr) writes->assign(static_cast<size_t>(kColumns) * kRows, 0);
     Vec2 view = directionFromAngle(walkerAngle);
     std::vector<ReferenceColumn> columns;
+    columns.reserve(kColumns);
     for (int x = 0; x < kColumns; ++x) columns.push_back(referenceColumn(target, writes, view, x));
     return columns;
 }
