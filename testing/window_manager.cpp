@@ -1,6 +1,7 @@
 #include "window_manager.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
