@@ -22,8 +22,7 @@ std::string failureReason() {
 
 }  // namespace
 
-void requireStartupStep(bool succeeded, const char* game, const char* step) {
-    if (succeeded) return;
+void failStartupStep(const char* game, const char* step) {
     allegro_message("%s cannot start: %s failed: %s\n", game, step, failureReason().c_str());
     std::exit(kStartupFailureExitStatus);
 }

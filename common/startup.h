@@ -10,9 +10,16 @@
 // The exit status of a game whose start-up failed.
 constexpr int kStartupFailureExitStatus = 1;
 
-// Ends the program with a non-zero status when a start-up step has failed,
-// after a message that names the game, the step and Allegro's reason.
-void requireStartupStep(bool succeeded, const char* game, const char* step);
+// Ends the program with a non-zero status, after a message that names the
+// game, the failed start-up step and Allegro's reason.
+[[noreturn]] void failStartupStep(const char* game, const char* step);
+
+// Ends the program as failStartupStep does when a start-up step has failed.
+// Inline, so that callers (and the static analysis) see that it returns only
+// on success.
+inline void requireStartupStep(bool succeeded, const char* game, const char* step) {
+    if (!succeeded) failStartupStep(game, step);
+}
 
 // The window calls below are in game_window.cpp, the game_window library:
 // they need Xlib, which the tests without a window must not.
