@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "window_properties.h"
+
 namespace e2e {
 namespace {
 
@@ -53,28 +55,9 @@ std::string writeBorderlessConfig() {
     return directory;
 }
 
-// Longs of a 32-bit property; empty when it is not set.
-std::vector<long> cardinals(Display* display, Window window, const char* name) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) == Success &&
-        data != nullptr) {
-        if (format == 32) {
-            const long* longs = reinterpret_cast<const long*>(data);
-            values.assign(longs, longs + count);
-        }
-        XFree(data);
-    }
-    return values;
-}
-
 // The window manager says it runs through a check window named on the root.
 bool windowManagerRunning(Display* display) {
-    return !cardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
+    return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
 }  // namespace
@@ -119,7 +102,7 @@ ScreenArea areaOnScreen(Display* display, Window window) {
 }
 
 ScreenArea workArea(Display* display) {
-    const std::vector<long> area = cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
+    const std::vector<long> area = readCardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
     if (area.size() < 4) return {};
     return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
@@ -132,7 +115,7 @@ enum class TitleBarEnd { Left, Right };
 
 // The square a title bar's button or icon takes at one end of it.
 ScreenArea titleBarSquare(Display* display, Window window, TitleBarEnd end) {
-    const std::vector<long> extents = cardinals(display, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    const std::vector<long> extents = readCardinals(display, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
     const ScreenArea inside = areaOnScreen(display, window);
     if (extents.size() < 4) return {};
     const int titleBarPx = static_cast<int>(extents[2]);

@@ -9,7 +9,8 @@ namespace {
 // Far more than any icon set: _NET_WM_ICON is read whole in one request.
 constexpr long kMostCardinalsRead = 1 << 22;
 
-// The 32-bit values of a CARDINAL property, each in a long as Xlib gives them.
+}  // namespace
+
 std::vector<long> readCardinals(Display* display, Window window, const char* property) {
     Atom type = 0;
     int format = 0;
@@ -17,16 +18,14 @@ std::vector<long> readCardinals(Display* display, Window window, const char* pro
     unsigned char* data = nullptr;
     std::vector<long> values;
     if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, kMostCardinalsRead, False,
-                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
-        type == XA_CARDINAL && format == 32) {
+                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+        format == 32) {
         const long* longs = reinterpret_cast<const long*>(data);
         values.assign(longs, longs + count);
     }
     if (data != nullptr) XFree(data);
     return values;
 }
-
-}  // namespace
 
 WindowClass readWindowClass(Display* display, Window window) {
     XClassHint hint{};

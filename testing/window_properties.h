@@ -27,6 +27,10 @@ inline void PrintTo(const WindowClass& windowClass, std::ostream* out) {
 }
 WindowClass readWindowClass(Display* display, Window window);
 
+// The 32-bit values of a property (CARDINAL, WINDOW, ...), each in a long as
+// Xlib gives them; empty when it is not set.
+std::vector<long> readCardinals(Display* display, Window window, const char* property);
+
 // _NET_WM_PID, when it is set.
 std::optional<long> readWindowPid(Display* display, Window window);
 
