@@ -127,7 +127,7 @@ constexpr std::int64_t kDayNs = kSecondsPerDay * kNsPerSecond;
 INSTANTIATE_TEST_SUITE_P(StallsAndSteps, TickSourceStall,
                          ::testing::Values(StallCase{30, kNsPerSecond / 5}, StallCase{60, kNsPerSecond / 5},
                                            StallCase{30, 5 * kNsPerSecond}, StallCase{60, 5 * kNsPerSecond},
-                                           StallCase{30, 8 * 3600 * kNsPerSecond}, StallCase{60, kDayNs},
+                                           StallCase{30, 8L * 3600 * kNsPerSecond}, StallCase{60, kDayNs},
                                            StallCase{60, 365 * kDayNs}, StallCase{30, -60 * kNsPerSecond},
                                            StallCase{60, -60 * kNsPerSecond}, StallCase{30, -kDayNs},
                                            StallCase{60, -kDayNs}));
@@ -160,6 +160,8 @@ void recordClock(clockid_t clock) {
 }
 }  // namespace
 
+// The linker's --wrap gives these names; they cannot be others.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_clock_gettime(clockid_t clock, timespec* now);
 int __real_clock_nanosleep(clockid_t clock, int flags, const timespec* request, timespec* remaining);
@@ -185,6 +187,7 @@ time_t __wrap_time(time_t* now) {
     return __real_time(now);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
