@@ -48,6 +48,8 @@ write_game(${SCRATCH} "")
 file(WRITE ${SCRATCH}/demo/descriptor.txt "name=demo\ntitle=Demo\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SCRATCH} -B ${SCRATCH}/build
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+# CMake wraps a long message (a deep build path) across lines.
+string(REGEX REPLACE "[ \n]+" " " output "${output}")
 if(status EQUAL 0 OR NOT output MATCHES "has no description= line")
   string(APPEND failures "\n  without description=: status ${status}, ${output}")
 endif()
