@@ -29,15 +29,24 @@ function(write_game dir left_out)
   endforeach()
 endfunction()
 
+# configure_demo(STATUS OUTPUT): configures the scratch project; OUTPUT holds
+# what it said on one line, since CMake wraps a long message (a deep build
+# path) across lines.
+function(configure_demo status_var output_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SCRATCH} -B ${SCRATCH}/build
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(REGEX REPLACE "[ \n]+" " " output "${output}")
+  set(${status_var} ${status} PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
 set(failures)
 foreach(piece IN LISTS pieces)
   string(REPLACE "|" ";" piece "${piece}")
   list(GET piece 0 file)
   list(GET piece 2 what)
   write_game(${SCRATCH} ${file})
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SCRATCH} -B ${SCRATCH}/build
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  string(REGEX REPLACE "[ \n]+" " " output "${output}")
+  configure_demo(status output)
   if(status EQUAL 0 OR NOT output MATCHES "game demo: ${what}.*${file}")
     string(APPEND failures "\n  without ${file}: status ${status}, ${output}")
   endif()
@@ -46,10 +55,7 @@ endforeach()
 # A descriptor must give each of its three words.
 write_game(${SCRATCH} "")
 file(WRITE ${SCRATCH}/demo/descriptor.txt "name=demo\ntitle=Demo\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SCRATCH} -B ${SCRATCH}/build
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-# CMake wraps a long message (a deep build path) across lines.
-string(REGEX REPLACE "[ \n]+" " " output "${output}")
+configure_demo(status output)
 if(status EQUAL 0 OR NOT output MATCHES "has no description= line")
   string(APPEND failures "\n  without description=: status ${status}, ${output}")
 endif()
