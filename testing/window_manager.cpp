@@ -26,6 +26,8 @@ constexpr const char* kSystemConfig = "/etc/xdg/openbox/rc.xml";
 constexpr const char* kDefaultTheme = "Clearlooks";
 constexpr const char* kSystemThemes = "/usr/share/themes";
 constexpr const char* kBorderlessTheme = "Borderless";
+// Written by openbox's --startup command, which it runs just before its main loop.
+constexpr const char* kMainLoopMarker = "main-loop-running";
 
 std::string fileText(const std::string& path) {
     std::ifstream file(path);
@@ -56,40 +58,60 @@ std::string writeBorderlessConfig() {
 }
 
 // The window manager says it runs through a check window named on the root.
-bool windowManagerRunning(Display* display) {
+bool checkWindowNamed(Display* display) {
     return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
 }  // namespace
 
-WindowManager::WindowManager(const XServer& server) : configDirectory_(writeBorderlessConfig()) {
+WindowManager::WindowManager(const XServer& server, WindowManagerReady readiness)
+    : configDirectory_(writeBorderlessConfig()) {
     const std::string config = configDirectory_ + "/rc.xml";
+    const std::string marker = "touch " + configDirectory_ + "/" + kMainLoopMarker;
     pid_ = fork();
     if (pid_ == 0) {
         setenv("DISPLAY", server.display().c_str(), 1);
         setenv("XDG_DATA_HOME", configDirectory_.c_str(), 1);  // where it finds the theme
-        execlp("openbox", "openbox", "--sm-disable", "--config-file", config.c_str(), static_cast<char*>(nullptr));
+        execlp("openbox", "openbox", "--sm-disable", "--config-file", config.c_str(), "--startup", marker.c_str(),
+               static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (pid_ < 0) throw std::runtime_error("cannot start openbox");
+    if (pid_ < 0) {
+        end();
+        throw std::runtime_error("cannot start openbox");
+    }
     const auto start = std::chrono::steady_clock::now();
-    while (!windowManagerRunning(server.connection())) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kStartSeconds) ||
-            waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            this->~WindowManager();
+    while (!isReady(server, readiness)) {
+        const bool ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        if (ended) pid_ = -1;  // reaped: nothing left to end
+        if (ended || std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kStartSeconds)) {
+            end();
             throw std::runtime_error("openbox did not start managing windows on " + server.display());
         }
         sleepSeconds(kPollSeconds);
     }
 }
 
-WindowManager::~WindowManager() {
+WindowManager::~WindowManager() { end(); }
+
+bool WindowManager::isReady(const XServer& server, WindowManagerReady readiness) const {
+    if (readiness == WindowManagerReady::CheckWindow) return checkWindowNamed(server.connection());
+    std::error_code absent;
+    return std::filesystem::exists(configDirectory_ + "/" + kMainLoopMarker, absent);
+}
+
+// Ends openbox and removes its directory, once: the destructor and a failed
+// start both come here.
+void WindowManager::end() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
+    if (configDirectory_.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(configDirectory_, ignored);
+    configDirectory_.clear();
 }
 
 ScreenArea areaOnScreen(Display* display, Window window) {

@@ -11,14 +11,21 @@
 
 namespace e2e {
 
+// When the constructor returns: once openbox runs its main loop (it runs its
+// --startup command just before), or as soon as it names its check window on
+// the root, which it does at the very start of its start-up, as a desktop
+// that starts programs alongside its window manager may.
+enum class WindowManagerReady { MainLoop, CheckWindow };
+
 // openbox on the server's display, managing windows from the moment the
 // constructor returns until the destructor ends it (by its pid). Its theme is
 // Debian's default without the frame's one-pixel border, so that a window as
 // wide as the screen (a 2x window on the harness's 1280-pixel screen) lies
-// wholly on it; the title bar and its buttons are the default ones.
+// wholly on it; the title bar and its buttons are the default ones. An openbox
+// that ends or is not ready within its wait throws.
 class WindowManager {
 public:
-    explicit WindowManager(const XServer& server);
+    explicit WindowManager(const XServer& server, WindowManagerReady readiness = WindowManagerReady::MainLoop);
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
@@ -26,6 +33,9 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
+    bool isReady(const XServer& server, WindowManagerReady readiness) const;
+    void end();
+
     std::string configDirectory_;
     pid_t pid_ = -1;
 };
