@@ -6,6 +6,7 @@
 #include "desktop_exit.h"
 #include "frame.h"
 #include "startup.h"
+#include "window_manager_wakeup.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void watchCloseButton(const char* title) {
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
     set_color_depth(kColourDepthBits);
-    const ScreenServices services = {set_gfx_mode, watchCloseButton, displayXftDpi};
+    const ScreenServices services = {setGraphicsModeWakingWindowManager, watchCloseButton, displayXftDpi};
     requireStartupStep(openGameScreen(game, request, copy, services) == 0, game, "set_gfx_mode");
     watchCloseButton(game);
 }

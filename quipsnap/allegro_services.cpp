@@ -10,6 +10,7 @@
 #include "lcg_random.h"
 #include "startup.h"
 #include "tick_source.h"
+#include "window_manager_wakeup.h"
 
 namespace quipsnap {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 const StartupServices kAllegroServices = {
     [] { return allegro_init(); },
     set_color_depth,
-    set_gfx_mode,
+    setGraphicsModeWakingWindowManager,
     watchCloseButton,
     displayXftDpi,
     install_timer,

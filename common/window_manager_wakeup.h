@@ -1,0 +1,14 @@
+#pragma once
+// set_gfx_mode that a window manager still starting cannot hold for ever.
+//
+// set_gfx_mode maps the window and waits for MapNotify with no time limit.
+// openbox, while it starts, can take the window's map request into a queue of
+// its own and then sleep until some new event reaches it, so the window is
+// never mapped. While set_gfx_mode has not returned, this wakes the window
+// manager at a short interval with a request for the window's frame extents,
+// on a connection of its own. A window that opens at once is left alone, and
+// nothing is sent where no window manager runs.
+
+// In the shape of set_gfx_mode (presentation.h's SetGraphicsMode), which it
+// calls; after allegro_init.
+int setGraphicsModeWakingWindowManager(int card, int widthPx, int heightPx, int virtualWidthPx, int virtualHeightPx);
