@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,32 +53,6 @@ e2e::GameProcess::Options withArguments(const std::string& arguments) {
     return {.extraEnvironment = {},
             .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments},
             .sound = e2e::Sound::SilentDevice};
-}
-
-// Allegro 4 can stall for good inside set_gfx_mode while a window manager
-// maps the new window: seen here in about one start in six of quipsnap, which
-// opens its window before it installs the keyboard. Such a start is made
-// again, up to kStartAttempts times, each given kShowSeconds to show itself.
-constexpr int kStartAttempts = 3;
-constexpr double kShowSeconds = 10.0;
-
-template <typename Shown>
-std::unique_ptr<e2e::GameProcess> startUntilShown(const char* program, e2e::XServer* server,
-                                                  const std::string& arguments, Shown shown) {
-    for (int attempt = 1;; ++attempt) {
-        auto game = std::make_unique<e2e::GameProcess>(program, server, withArguments(arguments));
-        if (shown(*game) || attempt == kStartAttempts) return game;
-    }
-}
-
-// Whether the game shows a window of that title within kShowSeconds.
-bool showsWindow(e2e::GameProcess& game, const char* title) {
-    try {
-        game.waitForWindow(title, kShowSeconds);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 e2e::Image screenshotOf(Display* display, Window window, int widthPx, int heightPx) {
@@ -132,8 +105,7 @@ bool eventually(const std::function<bool()>& check, double timeoutSeconds = kSwi
 class UnderAWindowManager : public ::testing::TestWithParam<GameCase> {
 protected:
     void start(const std::string& arguments) {
-        game = startUntilShown(GetParam().program, &server, arguments,
-                               [&](e2e::GameProcess& started) { return showsWindow(started, GetParam().title); });
+        game = std::make_unique<e2e::GameProcess>(GetParam().program, &server, withArguments(arguments));
         window = game->waitForWindow(GetParam().title, kStartSeconds);
         e2e::focus(display, window);
     }
@@ -270,12 +242,7 @@ protected:
 TEST_P(QuipsnapClick, TurnsTheCardUnderThePointerAndNoneFromTheBorder) {
     const ClickCase& c = GetParam();
     const bool fullscreen = c.topPx > 0;
-    const auto fillsTheScreen = [&] { return someWindowFillsTheScreen(display); };
-    const std::unique_ptr<e2e::GameProcess> started =
-        startUntilShown(QUIPSNAP_PROGRAM, &server, c.arguments, [&](e2e::GameProcess& game) {
-            return fullscreen ? eventually(fillsTheScreen, kShowSeconds) : showsWindow(game, "Quipsnap");
-        });
-    e2e::GameProcess& game = *started;
+    e2e::GameProcess game(QUIPSNAP_PROGRAM, &server, withArguments(c.arguments));
     Window shown = DefaultRootWindow(display);
     if (fullscreen) {
         ASSERT_TRUE(eventually([&] { return someWindowFillsTheScreen(display); }, kStartSeconds)) << game.output();
