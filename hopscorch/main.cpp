@@ -19,6 +19,7 @@ constexpr GameDescription kDescription = {kGameName,
                                           "  Enter         start\n"
                                           "  Space         jump\n"};
 constexpr int kPassPauseMs = 20;
+constexpr int kScanCodeShift = 8;  // readkey() gives the scan code above the character
 
 void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
@@ -28,14 +29,24 @@ void startUp(const ScreenRequest& screenRequest) {
     text_mode(-1);
 }
 
-// Both waits poll key[] without pausing, as the game always has, and answer
-// F11 meanwhile.
+// Both waits poll without pausing, as the game always has, and answer F11
+// meanwhile.
 void waitForStartOrQuit() {
     while (!key[KEY_ENTER] && !quitRequested()) keepScreenAnswering();
 }
 
+// Allegro's key buffer keeps every press, however short: a tap that is over
+// between two polls of key[] still ends the game at Game Over.
+bool escapeTyped() {
+    while (keypressed())
+        if (readkey() >> kScanCodeShift == KEY_ESC) return true;
+    return false;
+}
+
+// Only presses made at Game Over count: the buffer is emptied first.
 void waitForQuit() {
-    while (!quitRequested()) keepScreenAnswering();
+    clear_keybuf();
+    while (!quitRequested() && !escapeTyped()) keepScreenAnswering();
 }
 
 }  // namespace
@@ -63,6 +74,7 @@ int main(int argc, char** argv) {
             drawGameOver(backBuffer);
             showFrame(backBuffer);
             waitForQuit();
+            break;  // a tap that ended the wait is over: key[] no longer shows it
         }
         drawFrame(backBuffer, game);
         showFrame(backBuffer);

@@ -93,6 +93,27 @@ INSTANTIATE_TEST_SUITE_P(Places, CloseButton,
                                            CloseCase{"gameOver", Stage::GameOver}),
                          [](const auto& info) { return std::string(info.param.where); });
 
+// Escape ends the game at Game Over however short the press: held as a
+// player holds it, or tapped with its release right after its press.
+struct EscapeCase {
+    const char* press;
+    double holdSeconds;
+};
+
+class EscapeAtGameOver : public HopscorchProgram, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeAtGameOver, EndsTheProgram) {
+    hopscorch_screen::startFromTitle(display, window);
+    ASSERT_TRUE(hopscorch_screen::showsGameOver(
+        e2e::waitForScreen(display, window, hopscorch_screen::showsGameOver, kStartSeconds)));
+    e2e::holdKey(display, XK_Escape, GetParam().holdSeconds);
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, EscapeAtGameOver,
+                         ::testing::Values(EscapeCase{"held", 0.2}, EscapeCase{"tappedWithNoPause", 0.0}),
+                         [](const auto& info) { return std::string(info.param.press); });
+
 TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
