@@ -33,8 +33,10 @@ XServer::XServer() {
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
         std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen, "-r", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        // -noreset: a reset, when the last client leaves, drops any client
+        // still connecting; the server must not depend on our own connection.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen, "-r", "-noreset", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
