@@ -7,7 +7,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "desktop_faults.h"
+#include "process_faults.h"
 #include "game_descriptor.h"
 #include "hopscorch_screen.h"
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "desktop_faults.h"
+#include "process_faults.h"
 #include "game_descriptor.h"
 
 namespace quipsnap {

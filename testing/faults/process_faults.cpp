@@ -1,4 +1,4 @@
-#include "desktop_faults.h"
+#include "process_faults.h"
 
 #include <X11/keysym.h>
 #include <signal.h>
