@@ -1,5 +1,5 @@
 # What a game is, as the build sees it: a folder of the game's name, listed in
-# GAMES, that holds
+# packaging/games.txt, that holds
 #   descriptor.txt         name=, title= (its window title) and description=
 #                          (its one line, as ./play and debian/control say it)
 #   showcase.cpp           GAME::showcase(), the frame of its screenshot and icons

@@ -1,5 +1,5 @@
 #pragma once
-// The games of CMake's GAMES list (the GAMES definition) and their window
+// The games of packaging/games.txt (the GAMES definition) and their window
 // titles from their descriptors (GAME_TITLES, in the same order).
 
 #include <cstddef>
