@@ -47,7 +47,7 @@ TEST(WindowIdentity, EveryGamesWindowCarriesItsClassProcessHostAndInstalledIcons
     for (const std::string& name : kGames) {
         SCOPED_TRACE(name);
         e2e::XServer server;
-        e2e::GameProcess game(std::string(BUILD_DIR).append("/").append(name).append("/").append(name), &server);
+        e2e::GameProcess game(programPath(name), &server);
         Window window = game.waitForWindow(windowTitle(name), kWindowSeconds);
         Display* display = server.connection();
 
@@ -91,7 +91,7 @@ TEST(WindowIdentityUnderAWindowManager, TheTitleBarShowsTheGamesIcon) {
     const std::string name = "hopscorch";
     e2e::XServer server;
     e2e::WindowManager windowManager(server);
-    e2e::GameProcess game(std::string(BUILD_DIR).append("/").append(name).append("/").append(name), &server);
+    e2e::GameProcess game(programPath(name), &server);
     const Window window = game.waitForWindow(windowTitle(name), kWindowSeconds);
     e2e::sleepSeconds(1.0);  // the window manager draws the icon once it has read it
     const e2e::Image shown = e2e::shotOfArea(server.connection(), e2e::titleBarIconOf(server.connection(), window));
