@@ -21,7 +21,7 @@ namespace e2e {
 GameProcess::Options withArguments(const std::string& arguments);
 
 // Allegro 4 can stall for good inside set_gfx_mode while a window manager
-// maps the new window: seen here in about one start in six of quipsnap, which
+// maps the new window: seen here in about one start in six of a game that
 // opens its window before it installs the keyboard. Such a start is made
 // again, up to kStartAttempts times, each given kShowSeconds to show itself.
 constexpr int kStartAttempts = 3;
