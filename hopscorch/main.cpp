@@ -28,8 +28,8 @@ void startUp(const ScreenRequest& screenRequest) {
     text_mode(-1);
 }
 
-// Both waits poll key[] without pausing, as the game always has, and answer
-// F11 meanwhile.
+// Both waits poll key[] with no pause between looks, and answer F11
+// meanwhile.
 void waitForStartOrQuit() {
     while (!key[KEY_ENTER] && !quitRequested()) keepScreenAnswering();
 }
