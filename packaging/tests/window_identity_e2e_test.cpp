@@ -83,9 +83,9 @@ MeanColour meanColour(const e2e::Image& image) {
 }
 
 // Under a real window manager the title bar shows the game's own icon: the
-// square at its left has the colours of the installed icon, scaled. The
-// mostly black hopscorch icon is far from Allegro's green creature on the
-// title bar's blue, which showed there before.
+// square at its left has the colours of the installed icon, scaled.
+// hopscorch's icon, mostly black, is far in colour from Allegro's own green
+// icon on the title bar's blue, so the two are told apart.
 TEST(WindowIdentityUnderAWindowManager, TheTitleBarShowsTheGamesIcon) {
     constexpr double kChannelTolerance = 40.0;  // openbox scales and blends the icon
     const std::string name = "hopscorch";
