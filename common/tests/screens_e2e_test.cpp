@@ -35,6 +35,7 @@ struct GameCase {
 
 std::vector<GameCase> listedGames() {
     std::vector<GameCase> games;
+    games.reserve(kGames.size());
     for (const std::string& game : kGames)
         games.push_back({programPath(game), windowTitle(game), standsStillWhileIdle(game)});
     return games;
