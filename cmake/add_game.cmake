@@ -1,5 +1,5 @@
 # What a game is, as the build sees it: a folder of the game's name, listed in
-# GAMES, that holds
+# packaging/games.txt, that holds
 #   descriptor.txt         name=, title= (its window title) and description=
 #                          (its one line, as ./play and debian/control say it)
 #   showcase.cpp           GAME::showcase(), the frame of its screenshot and icons
@@ -35,13 +35,16 @@ function(read_game_descriptor game dir)
   set(GAME_DESCRIPTION "${value_description}" PARENT_SCOPE)
 endfunction()
 
-# add_game(SOURCES... [LIBRARIES...]), in the game's folder: GAME_descriptor,
+# add_game(SOURCES... [LIBRARIES...] [MOVES_WHILE_IDLE]), in the game's
+# folder: GAME_descriptor,
 # which brings game_descriptor.h (GAME::kGameTitle); GAME_game, the library
 # of its rules, drawing and showcase that tests drive without a window; the
 # program GAME, which adds the window and what the desktop knows it by; its
-# tests and its benchmark.
+# tests and its benchmark. MOVES_WHILE_IDLE says that its frame changes while
+# no key is pressed, so that the tests over every game compare no pictures of
+# it at rest.
 function(add_game)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "MOVES_WHILE_IDLE" "" "SOURCES;LIBRARIES" ${ARGN})
   get_filename_component(game ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   read_game_descriptor(${game} ${dir})
@@ -58,6 +61,10 @@ function(add_game)
       message(FATAL_ERROR "game ${game}: ${what}, ${dir}/${file}, is missing")
     endif()
   endforeach()
+
+  if(ARG_MOVES_WHILE_IDLE)
+    set_property(GLOBAL APPEND PROPERTY GAMES_MOVING_WHILE_IDLE ${game})
+  endif()
 
   set(descriptor_dir ${CMAKE_CURRENT_BINARY_DIR}/descriptor)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/game_descriptor.h.in ${descriptor_dir}/game_descriptor.h

@@ -7,8 +7,8 @@
 
 struct BITMAP;
 
-// How a game has always copied its frame to its 640x480 window, kept for that
-// window so that what it shows stays the same to the byte.
+// The call each game copies its frame with where the screen holds it 1:1, its
+// own, so that its 640x480 window shows the frame to the byte.
 enum class OneToOneCopy { Blit, StretchBlit, Sprite };
 
 // Writes the whole frame, enlarged, at the layout's place on target and

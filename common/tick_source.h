@@ -1,9 +1,9 @@
 #pragma once
-// The tick source of the games that run on a timer (ridgewalk, quipsnap): a
-// thread of its own that calls tickHandler at a fixed rate by the monotonic
-// clock, which no correction of the wall clock moves. Tick n is due at
-// start + n / rate, a deadline fixed in advance, so late wake-ups never add
-// up to drift: a minute holds exactly 60 × rate ticks.
+// The tick source of the games that run on a timer: a thread of its own
+// that calls tickHandler at a fixed rate by the monotonic clock, which no
+// correction of the wall clock moves. Tick n is due at start + n / rate, a
+// deadline fixed in advance, so late wake-ups never add up to drift: a
+// minute holds exactly 60 × rate ticks.
 //
 // A stall is not made up: however long the process was stopped or starved,
 // or however far its clock leapt, at most mostWaitingTicks(rate) ticks wait

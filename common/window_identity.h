@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop knows a game's window by, so that docks, task switchers
 // and the window manager match it to the game's menu entry and icon:
-// - WM_CLASS, the game's name and title ("hopscorch", "Hopscorch"), which the
-//   menu entry's StartupWMClass names;
+// - WM_CLASS, the game's name and title (its program's name and its window
+//   title), which the menu entry's StartupWMClass names;
 // - _NET_WM_ICON, the game's own icon at every installed size, and no
 //   Allegro icon anywhere;
 // - _NET_WM_PID and WM_CLIENT_MACHINE, for "force quit" and session tools.

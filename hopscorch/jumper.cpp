@@ -10,15 +10,15 @@ namespace {
 
 constexpr int kJumpStartVelocity = 30;
 constexpr int kJumpDeceleration = 2;
-constexpr int kLandingY = 434;  // a falling ball lower than this has landed
+constexpr int kLandingYPx = 434;  // a falling ball lower than this has landed
 constexpr int kBlockBaseStepPx = 14;
 constexpr int kScoresPerSpeedStep = 3;
-constexpr int kBlockReentryX = kFrameWidthPx;  // the frame's right edge
+constexpr int kBlockReentryXPx = kFrameWidthPx;  // the frame's right edge
 constexpr int kGapBasePasses = 50;
 constexpr int kGapSpreadPasses = 25;
-constexpr int kDangerBallY = 420;     // a ball this high or higher clears any block
-constexpr int kDangerBlockMaxX = 64;  // exclusive bounds of a block that touches the ball
-constexpr int kDangerBlockMinX = 0;
+constexpr int kDangerBallYPx = 420;     // a ball this high or higher clears any block
+constexpr int kDangerBlockMaxXPx = 64;  // exclusive bounds of a block that touches the ball
+constexpr int kDangerBlockMinXPx = 0;
 
 // The counters only matter while above 0, so they stop there instead of
 // running on towards overflow in a very long game.
@@ -37,14 +37,14 @@ void updateGame(Jumper& game) {
         game.ballY -= game.jumpVelocity / 2;
         game.jumpVelocity -= kJumpDeceleration;
     }
-    if (game.ballY > kLandingY) game.jumping = false;
+    if (game.ballY > kLandingYPx) game.jumping = false;
 
     countDown(game.gapCounter);
     game.blockX -= game.score / kScoresPerSpeedStep + kBlockBaseStepPx;
     // Returning comes before scoring: a block whose gap has already run out
     // when it reaches the edge goes back without earning its point.
     if (game.gapCounter <= 0 && game.blockX <= 0) {
-        game.blockX = kBlockReentryX;
+        game.blockX = kBlockReentryXPx;
         game.gapCounter = lcg::rand() % kGapSpreadPasses + kGapBasePasses - game.score;
         game.blockScored = false;
     }
@@ -55,7 +55,7 @@ void updateGame(Jumper& game) {
     }
     countDown(game.cheerTimer);
 
-    if (game.ballY > kDangerBallY && game.blockX < kDangerBlockMaxX && game.blockX > kDangerBlockMinX)
+    if (game.ballY > kDangerBallYPx && game.blockX < kDangerBlockMaxXPx && game.blockX > kDangerBlockMinXPx)
         game.alive = false;
 }
 

@@ -4,20 +4,20 @@
 // 640x480 frame, y downwards.
 
 namespace hopscorch {
-constexpr int kBallCentreX = 32;
+constexpr int kBallCentreXPx = 32;
 constexpr int kBallRadiusPx = 10;
-constexpr int kBallRestY = 440;
+constexpr int kBallRestYPx = 440;
 constexpr int kBlockHalfWidthPx = 16;
-constexpr int kBlockTopY = 428;
-constexpr int kBlockBottomY = 460;
-constexpr int kBlockStartX = 660;
+constexpr int kBlockTopYPx = 428;
+constexpr int kBlockBottomYPx = 460;
+constexpr int kBlockStartXPx = 660;
 constexpr int kCheerPasses = 25;
 
 struct Jumper {
-    int ballY = kBallRestY;
+    int ballY = kBallRestYPx;
     bool jumping = false;
     int jumpVelocity = 0;  // the ball rises by half of this each pass
-    int blockX = kBlockStartX;
+    int blockX = kBlockStartXPx;
     int gapCounter = 50;  // a block that went past the left edge waits until this runs out
     bool blockScored = false;
     bool alive = true;  // false for good once the ball touches a block

@@ -5,12 +5,12 @@
 namespace hopscorch {
 namespace {
 
-constexpr int kCentreX = kFrameWidthPx / 2;
-constexpr int kScoreX = 10;
-constexpr int kHintX = 300;
-constexpr int kStatusY = 20;
-constexpr int kCheerY = 240;
-constexpr int kCheerStartX = 400;  // the cheer glides right from here
+constexpr int kCentreXPx = kFrameWidthPx / 2;
+constexpr int kScoreXPx = 10;
+constexpr int kHintXPx = 300;
+constexpr int kStatusYPx = 20;
+constexpr int kCheerYPx = 240;
+constexpr int kCheerStartXPx = 400;  // the cheer glides right from here
 constexpr int kCheerGlidePxPerPass = 3;
 
 constexpr const char* kTitleText = "Hopscorch!";
@@ -26,25 +26,25 @@ int white() { return makecol(255, 255, 255); }
 }  // namespace
 
 void drawTitleScreen(BITMAP* target) {
-    textprintf_centre(target, font, kCentreX, 220, white(), "%s", kTitleText);
-    textprintf_centre(target, font, kCentreX, 260, white(), "%s", kStartText);
-    textprintf_centre(target, font, kCentreX, 280, white(), "%s", kQuitText);
+    textprintf_centre(target, font, kCentreXPx, kTitleTopYPx, white(), "%s", kTitleText);
+    textprintf_centre(target, font, kCentreXPx, kStartTopYPx, white(), "%s", kStartText);
+    textprintf_centre(target, font, kCentreXPx, kTitleQuitTopYPx, white(), "%s", kQuitText);
 }
 
 void drawGameOver(BITMAP* target) {
-    textprintf_centre(target, font, kCentreX, 240, white(), "%s", kGameOverText);
-    textprintf_centre(target, font, kCentreX, 255, white(), "%s", kQuitText);
+    textprintf_centre(target, font, kCentreXPx, kGameOverTopYPx, white(), "%s", kGameOverText);
+    textprintf_centre(target, font, kCentreXPx, kGameOverQuitTopYPx, white(), "%s", kQuitText);
 }
 
 void drawFrame(BITMAP* target, const Jumper& game) {
     rectfill(target, 0, 0, kFrameWidthPx, kFrameHeightPx, makecol(0, 0, 0));
-    circlefill(target, kBallCentreX, game.ballY, kBallRadiusPx, makecol(0, 255, 0));
-    rectfill(target, game.blockX - kBlockHalfWidthPx, kBlockTopY, game.blockX + kBlockHalfWidthPx, kBlockBottomY,
+    circlefill(target, kBallCentreXPx, game.ballY, kBallRadiusPx, makecol(0, 255, 0));
+    rectfill(target, game.blockX - kBlockHalfWidthPx, kBlockTopYPx, game.blockX + kBlockHalfWidthPx, kBlockBottomYPx,
              white());
-    textprintf(target, font, kScoreX, kStatusY, white(), kScoreFormat, game.score);
-    textprintf(target, font, kHintX, kStatusY, white(), "%s", kJumpHintText);
+    textprintf(target, font, kScoreXPx, kStatusYPx, white(), kScoreFormat, game.score);
+    textprintf(target, font, kHintXPx, kStatusYPx, white(), "%s", kJumpHintText);
     if (game.cheerTimer > 0)
-        textprintf_centre(target, font, kCheerStartX - game.cheerTimer * kCheerGlidePxPerPass, kCheerY,
+        textprintf_centre(target, font, kCheerStartXPx - game.cheerTimer * kCheerGlidePxPerPass, kCheerYPx,
                           makecol(255, 255, 0), "%s", kCheerText);
 }
 

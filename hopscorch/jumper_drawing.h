@@ -9,6 +9,13 @@
 
 namespace hopscorch {
 
+// The top rows of the text lines, in the frame.
+constexpr int kTitleTopYPx = 220;
+constexpr int kStartTopYPx = 260;
+constexpr int kTitleQuitTopYPx = 280;
+constexpr int kGameOverTopYPx = 240;
+constexpr int kGameOverQuitTopYPx = 255;
+
 void drawTitleScreen(BITMAP* target);
 void drawGameOver(BITMAP* target);
 // The whole frame of a pass: background, ball, block, score, hint, cheer.

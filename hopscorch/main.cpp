@@ -29,7 +29,7 @@ void startUp(const ScreenRequest& screenRequest) {
     text_mode(-1);
 }
 
-// Both waits poll without pausing, as the game always has, and answer F11
+// Both waits poll key[] with no pause between looks, and answer F11
 // meanwhile.
 void waitForStartOrQuit() {
     while (!key[KEY_ENTER] && !quitRequested()) keepScreenAnswering();

@@ -1,8 +1,7 @@
 #pragma once
-// Every game's showcase, in the order of the list of games.
-
-#include <vector>
+// The showcase of the one game a snapshot tool draws: each game has a tool of
+// its own (GAME_snapshot), so that building one game compiles no other.
 
 #include "showcase.h"
 
-std::vector<const Showcase*> gameShowcases();
+const Showcase& gameShowcase();

@@ -1,5 +1,5 @@
-// snapshot OUTPUT_DIR: draws every game's showcase frame off screen and writes
-// into OUTPUT_DIR GAME.png (the whole frame), GAME-SIZE.png icons and
+// GAME_snapshot OUTPUT_DIR: draws its game's showcase frame off screen and
+// writes into OUTPUT_DIR GAME.png (the whole frame), GAME-SIZE.png icons and
 // GAME_window_identity.cpp, the program's window identity with the same icons.
 
 #include <allegro.h>
@@ -77,18 +77,17 @@ bool writeShowcase(const Showcase& showcase, const std::string& directory) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: snapshot OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
         return EXIT_FAILURE;
     }
     if (!startHeadlessAllegro()) {
         std::fprintf(stderr, "snapshot: Allegro would not start\n");
         return EXIT_FAILURE;
     }
-    for (const Showcase* showcase : gameShowcases()) {
-        if (!writeShowcase(*showcase, argv[1])) {
-            std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", showcase->game, argv[1]);
-            return EXIT_FAILURE;
-        }
+    const Showcase& showcase = gameShowcase();
+    if (!writeShowcase(showcase, argv[1])) {
+        std::fprintf(stderr, "snapshot: cannot write the %s images into %s\n", showcase.game, argv[1]);
+        return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }

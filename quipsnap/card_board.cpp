@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kCardGapPx = 10;
 constexpr int kCardPitchPx = kCardSizePx + kCardGapPx;
-constexpr int kFirstRowLeftX = 50;
-constexpr int kRowLeftX = 10;  // every row after the first starts here
-constexpr int kTopRowY = 10;
-constexpr int kRowEndX = 630;
+constexpr int kFirstRowLeftXPx = 50;
+constexpr int kRowLeftXPx = 10;  // every row after the first starts here
+constexpr int kTopRowYPx = 10;
+constexpr int kRowEndXPx = 630;
 constexpr int kLeftButton = 1;
 
 }  // namespace
@@ -73,8 +73,8 @@ CardBoard::~CardBoard() {
 }
 
 void CardBoard::layOut() {
-    int x = kFirstRowLeftX;
-    int y = kTopRowY;
+    int x = kFirstRowLeftXPx;
+    int y = kTopRowYPx;
     for (Card*& slot : slots) {
         slot = new Card;
         slot->x = x;
@@ -83,8 +83,8 @@ void CardBoard::layOut() {
         slot->height = kCardSizePx;
         slot->deal();
         x += kCardPitchPx;
-        if (x > kRowEndX - kCardSizePx) {
-            x = kRowLeftX;
+        if (x > kRowEndXPx - kCardSizePx) {
+            x = kRowLeftXPx;
             y += kCardPitchPx;
         }
     }

@@ -12,10 +12,10 @@ BITMAP* textLayer;
 namespace {
 
 constexpr int kTitleCentreX = kFrameWidthPx / 2;
-constexpr int kTitleTopY = 5;
-constexpr int kFlipsLeftX = 550;
-constexpr int kInstructionsLeftX = 10;
-constexpr int kBottomLineTopY = 460;
+constexpr int kTitleTopYPx = 5;
+constexpr int kFlipsLeftXPx = 550;
+constexpr int kInstructionsLeftXPx = 10;
+constexpr int kBottomLineTopYPx = 460;
 
 constexpr const char* kTitleText = "Quipsnap";
 constexpr const char* kFlipsFormat = "Flips:  %d";
@@ -54,9 +54,9 @@ void composeFrame() {
     board->draw(backBuffer);
     // The title comes after the cards' texts and the bottom lines after the
     // title: where texts overlap, the later one blanks the earlier.
-    textprintf_centre(textLayer, font, kTitleCentreX, kTitleTopY, textColour(), "%s", kTitleText);
-    textprintf(textLayer, font, kFlipsLeftX, kBottomLineTopY, textColour(), kFlipsFormat, flipCount);
-    textprintf(textLayer, font, kInstructionsLeftX, kBottomLineTopY, textColour(), "%s", kInstructionsText);
+    textprintf_centre(textLayer, font, kTitleCentreX, kTitleTopYPx, textColour(), "%s", kTitleText);
+    textprintf(textLayer, font, kFlipsLeftXPx, kBottomLineTopYPx, textColour(), kFlipsFormat, flipCount);
+    textprintf(textLayer, font, kInstructionsLeftXPx, kBottomLineTopYPx, textColour(), "%s", kInstructionsText);
     draw_sprite(backBuffer, textLayer, 0, 0);
 }
 

@@ -8,7 +8,6 @@ const char* const courseLayout = "9222222222222222222223456722222233333311222211
 
 namespace {
 
-constexpr int kGravityPxPerStep = 2;
 constexpr int kJumpSpeedPxPerStep = 30;
 constexpr int kWalkAccelerationPxPerStep = 1;
 constexpr int kMaxWalkSpeedPxPerStep = 3;

@@ -15,6 +15,8 @@ namespace ridgewalk {
 extern const char* const courseLayout;
 
 constexpr int kColumnWidthPx = 32;
+// Downward speed gained by a walker in the air, each logic step.
+constexpr int kGravityPxPerStep = 2;
 constexpr int kWalkerWidthPx = 32;
 constexpr int kWalkerHalfWidthPx = kWalkerWidthPx / 2;  // the centre line decides the column
 constexpr int kWalkerHeightPx = 64;

@@ -1,5 +1,6 @@
 #include "showcase.h"
 #include "course.h"
+#include "game_descriptor.h"
 
 namespace ridgewalk {
 
@@ -25,7 +26,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {"ridgewalk", drawShowcase, 260, 230, 240};
+    static const Showcase kShowcase = {kGameName, drawShowcase, 260, 230, 240};
     return kShowcase;
 }
 

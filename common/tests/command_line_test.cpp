@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(Usage, NamesTheProgramTheOptionsAndEveryKey) {
-    const std::string usage = usageText({"hopscorch", "  Space         jump\n"});
-    for (const char* part : {"Usage: hopscorch [--scale N] [--fullscreen]", "--scale N", "--fullscreen", "--help",
-                             "--version", "  Space         jump\n", "F11", "Escape"})
+    const std::string usage = usageText({"anygame", "  Return        go\n"});
+    for (const char* part : {"Usage: anygame [--scale N] [--fullscreen]", "--scale N", "--fullscreen", "--help",
+                             "--version", "  Return        go\n", "F11", "Escape"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

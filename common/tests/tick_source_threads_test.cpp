@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 
+#include "tick_counter.h"
+#include "tick_feed.h"
 #include "tick_source.h"
 
 namespace {
@@ -13,21 +15,32 @@ namespace {
 constexpr int kTicksPerSecond = 60;
 constexpr double kMeasuredSeconds = 3.0;
 
+// Takes every pending tick, one at a time as a game's loop does; returns how
+// many it took.
+int takePendingTicks() {
+    int taken = 0;
+    while (pendingTicks > 0) {
+        pendingTicks.fetch_sub(1);
+        ++taken;
+    }
+    return taken;
+}
+
+TEST(TickSourceThreads, EveryDeliveredTickIsTakenOnceOrStillPending) {
+    pendingTicks = 0;
+    int taken = 0;
+    const int delivered = deliverTicksWhile(kTicksPerSecond, kMeasuredSeconds, [&] { taken += takePendingTicks(); });
+    EXPECT_EQ(taken + pendingTicks, delivered);
+}
+
 TEST(TickSourceThreads, EveryTickIsTakenOnceOrStillPendingAtTheRate) {
     pendingTicks = 0;
     int taken = 0;
     int mostWaiting = 0;
-    char reason[128] = "";
-    ASSERT_TRUE(startTickSource(kTicksPerSecond, reason, sizeof reason)) << reason;
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kMeasuredSeconds)) {
+    deliverTicksWhile(kTicksPerSecond, kMeasuredSeconds, [&] {
         mostWaiting = std::max(mostWaiting, pendingTicks.load());
-        while (pendingTicks > 0) {
-            pendingTicks.fetch_sub(1);
-            ++taken;
-        }
-    }
-    stopTickSource();
+        taken += takePendingTicks();
+    });
     EXPECT_LE(mostWaiting, mostWaitingTicks(kTicksPerSecond));
     // A busy machine may starve the source now and then: those ticks are
     // dropped, never more than made up.

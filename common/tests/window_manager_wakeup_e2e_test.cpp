@@ -55,7 +55,7 @@ class StartedWithTheWindowManager : public ::testing::TestWithParam<std::string>
 
 TEST_P(StartedWithTheWindowManager, ShowsItsWindowEveryTime) {
     const std::string& name = GetParam();
-    const std::string program = std::string(BUILD_DIR).append("/").append(name).append("/").append(name);
+    const std::string program = programPath(name);
     const BusyLoops load;
     int shown = 0;
     for (int start = 0; start < kStartsPerGame; ++start) {

@@ -61,9 +61,10 @@ TEST_F(HopscorchProgram, SpaceLiftsTheBallAboveRest) {
     e2e::keyDown(display, XK_space);
     const std::uint32_t green = 0x00ff00;
     e2e::Image shot = e2e::waitForScreen(
-        display, window, [&](const e2e::Image& image) { return image.at(kBallCentreX, 380) == green; }, kStartSeconds);
+        display, window, [&](const e2e::Image& image) { return image.at(kBallCentreXPx, 380) == green; },
+        kStartSeconds);
     e2e::keyUp(display, XK_space);
-    EXPECT_EQ(shot.at(kBallCentreX, 380), green);
+    EXPECT_EQ(shot.at(kBallCentreXPx, 380), green);
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }

@@ -7,9 +7,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "desktop_faults.h"
 #include "game_descriptor.h"
 #include "hopscorch_screen.h"
+#include "process_faults.h"
+#include "time_faults.h"
 
 namespace hopscorch {
 namespace {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "jumper.h"
+#include "jumper_drawing.h"
 #include "x_session.h"
 
 namespace hopscorch {
@@ -23,17 +24,24 @@ inline bool hasWhiteInRow(const e2e::Image& image, int y, int left, int right) {
     return false;
 }
 
-// "Hopscorch!" across rows 220 to 227.
-inline bool showsTitle(const e2e::Image& image) { return hasWhiteInRow(image, 223, 280, 360); }
+// A row of Allegro's 8-pixel font that every line of text inks.
+constexpr int kInkedRowBelowTopPx = 3;
 
-// "Game Over" across rows 240 to 247: nothing else white is drawn there.
-inline bool showsGameOver(const e2e::Image& image) { return hasWhiteInRow(image, 243, 284, 356); }
+// "Hopscorch!", its line's middle.
+inline bool showsTitle(const e2e::Image& image) {
+    return hasWhiteInRow(image, kTitleTopYPx + kInkedRowBelowTopPx, 280, 360);
+}
+
+// "Game Over", its line's middle: nothing else white is drawn there.
+inline bool showsGameOver(const e2e::Image& image) {
+    return hasWhiteInRow(image, kGameOverTopYPx + kInkedRowBelowTopPx, 284, 356);
+}
 
 // The block's centre: the first white pixel of a row that only the block
 // reaches, below the ball at rest, plus half its width; none while it is off
 // the frame.
 inline std::optional<int> blockCentreX(const e2e::Image& image) {
-    constexpr int kBlockOnlyRow = (kBallRestY + kBallRadiusPx + kBlockBottomY) / 2;
+    constexpr int kBlockOnlyRow = (kBallRestYPx + kBallRadiusPx + kBlockBottomYPx) / 2;
     for (int x = 0; x < image.width; ++x)
         if (image.at(x, kBlockOnlyRow) == 0xffffffu) return x + kBlockHalfWidthPx;
     return std::nullopt;

@@ -26,6 +26,8 @@ protected:
         int left = x - length * kGlyphPx / 2;
         return {left, y, left + length * kGlyphPx - 1, y + kGlyphPx - 1};
     }
+    // The white ink in the rows of a line of text whose top is at y.
+    InkBox lineInk(int y) const { return inkBox(frame, white, y, y + kGlyphPx - 1); }
     static bool within(const InkBox& ink, const InkBox& cell) {
         return !ink.empty() && ink.left >= cell.left && ink.right <= cell.right && ink.top >= cell.top &&
                ink.bottom <= cell.bottom;
@@ -96,15 +98,16 @@ INSTANTIATE_TEST_SUITE_P(Timers, Cheer, ::testing::Values(CheerCase{24, 328}, Ch
 TEST_F(JumperDrawing, TitleAndGameOverLinesCentredOnTheScreen) {
     clear_to_color(frame, black);
     drawTitleScreen(frame);
-    EXPECT_TRUE(within(inkBox(frame, white, 220, 227), centredCell(320, 220, 10)));
-    EXPECT_TRUE(within(inkBox(frame, white, 260, 267), centredCell(320, 260, 20)));
-    EXPECT_TRUE(within(inkBox(frame, white, 280, 287), centredCell(320, 280, 17)));
-    EXPECT_TRUE(within(inkBox(frame, white), InkBox{0, 220, 639, 287}));  // nothing else drawn
+    EXPECT_TRUE(within(lineInk(kTitleTopYPx), centredCell(320, kTitleTopYPx, 10)));
+    EXPECT_TRUE(within(lineInk(kStartTopYPx), centredCell(320, kStartTopYPx, 20)));
+    EXPECT_TRUE(within(lineInk(kTitleQuitTopYPx), centredCell(320, kTitleQuitTopYPx, 17)));
+    // nothing else drawn
+    EXPECT_TRUE(within(inkBox(frame, white), InkBox{0, kTitleTopYPx, 639, kTitleQuitTopYPx + kGlyphPx - 1}));
 
     clear_to_color(frame, black);
     drawGameOver(frame);
-    EXPECT_TRUE(within(inkBox(frame, white, 240, 247), centredCell(320, 240, 9)));
-    EXPECT_TRUE(within(inkBox(frame, white, 255, 262), centredCell(320, 255, 17)));
+    EXPECT_TRUE(within(lineInk(kGameOverTopYPx), centredCell(320, kGameOverTopYPx, 9)));
+    EXPECT_TRUE(within(lineInk(kGameOverQuitTopYPx), centredCell(320, kGameOverQuitTopYPx, 17)));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(JumperRandomPlay, InvariantsHoldEveryPass) {
         ASSERT_GE(game.score, scoreBefore) << "pass " << pass;
         ASSERT_LE(game.score, kHighestScore) << "pass " << pass;
         ASSERT_GE(game.ballY, kJumpPeakY) << "pass " << pass;
-        ASSERT_LE(game.ballY, kBallRestY) << "pass " << pass;
+        ASSERT_LE(game.ballY, kBallRestYPx) << "pass " << pass;
         ASSERT_GE(game.cheerTimer, 0) << "pass " << pass;
         ASSERT_LE(game.cheerTimer, kCheerPasses) << "pass " << pass;
         // The largest gap is 24 + 50, the smallest 0 + 50 - 53.

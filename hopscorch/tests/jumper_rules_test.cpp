@@ -47,11 +47,11 @@ TEST_F(JumperRules, HeldSpaceJumpsAgainOnThePassAfterLanding) {
     std::vector<int> every(62);
     for (int i = 0; i < 62; ++i) every[i] = i + 1;
     play(31, every);
-    EXPECT_EQ(game.ballY, kBallRestY);
+    EXPECT_EQ(game.ballY, kBallRestYPx);
     pass(every);
     EXPECT_EQ(game.ballY, 425);
     play(30, every);
-    EXPECT_EQ(game.ballY, kBallRestY);
+    EXPECT_EQ(game.ballY, kBallRestYPx);
 }
 
 TEST_F(JumperRules, WithNoKeyTheFirstBlockEndsTheGameOnTheFortyThirdPass) {
@@ -92,7 +92,7 @@ TEST_F(JumperRules, ClearedBlockScoresCheersAndReturnsWithTheFirstRandomGap) {
     pass();
     EXPECT_EQ(game.blockX, -26);
     pass();
-    EXPECT_EQ(game.blockX, kBlockStartX - 20);  // back at 640 on the 50th pass
+    EXPECT_EQ(game.blockX, kBlockStartXPx - 20);  // back at 640 on the 50th pass
     EXPECT_EQ(game.gapCounter, 41 % 25 + 50 - 1);
     EXPECT_FALSE(game.blockScored);
 

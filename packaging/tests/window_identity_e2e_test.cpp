@@ -47,7 +47,7 @@ TEST(WindowIdentity, EveryGamesWindowCarriesItsClassProcessHostAndInstalledIcons
     for (const std::string& name : kGames) {
         SCOPED_TRACE(name);
         e2e::XServer server;
-        e2e::GameProcess game(std::string(BUILD_DIR).append("/").append(name).append("/").append(name), &server);
+        e2e::GameProcess game(programPath(name), &server);
         Window window = game.waitForWindow(windowTitle(name), kWindowSeconds);
         Display* display = server.connection();
 
@@ -83,15 +83,15 @@ MeanColour meanColour(const e2e::Image& image) {
 }
 
 // Under a real window manager the title bar shows the game's own icon: the
-// square at its left has the colours of the installed icon, scaled. The
-// mostly black hopscorch icon is far from Allegro's green creature on the
-// title bar's blue, which showed there before.
+// square at its left has the colours of the installed icon, scaled.
+// hopscorch's icon, mostly black, is far in colour from Allegro's own green
+// icon on the title bar's blue, so the two are told apart.
 TEST(WindowIdentityUnderAWindowManager, TheTitleBarShowsTheGamesIcon) {
     constexpr double kChannelTolerance = 40.0;  // openbox scales and blends the icon
     const std::string name = "hopscorch";
     e2e::XServer server;
     e2e::WindowManager windowManager(server);
-    e2e::GameProcess game(std::string(BUILD_DIR).append("/").append(name).append("/").append(name), &server);
+    e2e::GameProcess game(programPath(name), &server);
     const Window window = game.waitForWindow(windowTitle(name), kWindowSeconds);
     e2e::sleepSeconds(1.0);  // the window manager draws the icon once it has read it
     const e2e::Image shown = e2e::shotOfArea(server.connection(), e2e::titleBarIconOf(server.connection(), window));

@@ -1,6 +1,6 @@
-// The tick counter with Allegro's real timer thread adding ticks while the
-// loop takes them: run under ThreadSanitizer, no race may be reported, and
-// every tick delivered must run as exactly one logic step.
+// The games' real tick source adding ticks while the game's loop takes them:
+// run under ThreadSanitizer, no race may be reported, and every tick
+// delivered must run as exactly one logic step.
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "card_board_drawing.h"
 #include "card_game.h"
 #include "lcg_random.h"
-#include "timer_thread.h"
+#include "tick_feed.h"
 
 namespace quipsnap {
 namespace {
@@ -17,8 +17,6 @@ namespace {
 constexpr double kMeasuredSeconds = 3.0;
 
 TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
-    AllegroTimerThread timer;
-    ASSERT_TRUE(timer.started()) << allegro_error;
     backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     lcg::srand(1);
@@ -27,8 +25,8 @@ TEST(GameLoopThreads, EveryDeliveredTickRunsAsExactlyOneStep) {
     // Each logic step adds one to the game clock; no button is down, so the
     // board stays whole and no tick is dropped.
     pendingTicks = 0;
-    const int delivered = AllegroTimerThread::deliverTicksWhile(tickHandler, kLogicTicksPerSecond, kMeasuredSeconds,
-                                                                [&] { runLoopPass([](BITMAP*) {}); });
+    const int delivered =
+        deliverTicksWhile(kLogicTicksPerSecond, kMeasuredSeconds, [&] { runLoopPass([](BITMAP*) {}); });
 
     EXPECT_EQ(gameClock + pendingTicks, delivered);
     EXPECT_NEAR(delivered, kMeasuredSeconds * kLogicTicksPerSecond, 0.2 * kMeasuredSeconds * kLogicTicksPerSecond);

@@ -11,8 +11,9 @@
 
 #include <string>
 
-#include "desktop_faults.h"
 #include "game_descriptor.h"
+#include "process_faults.h"
+#include "time_faults.h"
 
 namespace quipsnap {
 namespace {

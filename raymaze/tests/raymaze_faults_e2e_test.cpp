@@ -6,8 +6,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "desktop_faults.h"
 #include "game_descriptor.h"
+#include "process_faults.h"
+#include "time_faults.h"
 
 namespace raymaze {
 namespace {

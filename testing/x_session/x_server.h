@@ -11,6 +11,12 @@
 
 namespace e2e {
 
+// The size of every harness X server's screen: large enough that a box
+// centred on it does not cover the game window, and that a game's window at
+// scale 2 fits on it.
+constexpr int kScreenWidthPx = 1280;
+constexpr int kScreenHeightPx = 1024;
+
 // An Xvfb of our own on a display number that it picks itself.
 class XServer {
 public:

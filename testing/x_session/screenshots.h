@@ -12,7 +12,10 @@
 
 namespace e2e {
 
+// The frame, kFrameWidthPx by kFrameHeightPx, at the window's top left.
 Image screenshot(Display* display, Window window);
+// What the window shows in its top left area of that size.
+Image screenshot(Display* display, Window window, int widthPx, int heightPx);
 // Screenshots until one satisfies the check; returns the last one taken.
 Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
                     double timeoutSeconds);

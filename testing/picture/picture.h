@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame.h"
+
 namespace e2e {
 
 // A picture as 0x00RRGGBB pixels, row by row.
@@ -21,5 +23,9 @@ struct Image {
 
 // Whether two pictures are the same; if not, how many pixels differ and the first few.
 ::testing::AssertionResult samePicture(const Image& shown, const Image& expected);
+
+// The picture at scale 2, each pixel a 2x2 block, below topPx rows of black
+// on a canvas of the given height, as a game shows it on a screen at scale 2.
+Image enlargedTwice(const Image& frame, int topPx = 0, int heightPx = 2 * kFrameHeightPx);
 
 }  // namespace e2e

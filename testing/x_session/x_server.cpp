@@ -12,8 +12,7 @@ namespace e2e {
 namespace {
 
 constexpr double kXvfbStartSeconds = 10.0;
-// Large enough that a box centred on the screen does not cover the game window.
-constexpr const char* kXvfbScreen = "1280x1024x24";
+const std::string kXvfbScreen = std::to_string(kScreenWidthPx) + "x" + std::to_string(kScreenHeightPx) + "x24";
 
 // Windows come and go while we look at them; a vanished one is not an error
 // worth ending the test process for (Xlib's default handler would).
@@ -35,7 +34,7 @@ XServer::XServer() {
         std::string fd = std::to_string(pipeFds[1]);
         // -noreset: a reset, when the last client leaves, drops any client
         // still connecting; the server must not depend on our own connection.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen, "-r", "-noreset", "-nolisten",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen.c_str(), "-r", "-noreset", "-nolisten",
                "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }

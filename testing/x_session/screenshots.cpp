@@ -9,13 +9,15 @@
 
 namespace e2e {
 
-Image screenshot(Display* display, Window window) {
-    XImage* shot = XGetImage(display, window, 0, 0, kFrameWidthPx, kFrameHeightPx, AllPlanes, ZPixmap);
+Image screenshot(Display* display, Window window) { return screenshot(display, window, kFrameWidthPx, kFrameHeightPx); }
+
+Image screenshot(Display* display, Window window, int widthPx, int heightPx) {
+    XImage* shot = XGetImage(display, window, 0, 0, widthPx, heightPx, AllPlanes, ZPixmap);
     if (shot == nullptr) fail("XGetImage failed");
-    Image image{kFrameWidthPx, kFrameHeightPx, {}};
-    image.pixels.reserve(static_cast<size_t>(kFrameWidthPx) * kFrameHeightPx);
-    for (int y = 0; y < kFrameHeightPx; ++y)
-        for (int x = 0; x < kFrameWidthPx; ++x)
+    Image image{widthPx, heightPx, {}};
+    image.pixels.reserve(static_cast<size_t>(widthPx) * heightPx);
+    for (int y = 0; y < heightPx; ++y)
+        for (int x = 0; x < widthPx; ++x)
             image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
     XDestroyImage(shot);
     return image;

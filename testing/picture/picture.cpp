@@ -20,4 +20,12 @@ namespace e2e {
     return ::testing::AssertionFailure() << differences << " pixels differ, shown vs expected: " << text.str();
 }
 
+Image enlargedTwice(const Image& frame, int topPx, int heightPx) {
+    Image image{frame.width * 2, heightPx,
+                std::vector<std::uint32_t>(static_cast<size_t>(frame.width) * 2 * heightPx, 0)};
+    for (int y = 0; y < frame.height * 2; ++y)
+        for (int x = 0; x < frame.width * 2; ++x) image.pixels[(topPx + y) * image.width + x] = frame.at(x / 2, y / 2);
+    return image;
+}
+
 }  // namespace e2e
