@@ -1,10 +1,11 @@
+#include "game_window.h"
+
 #include <allegro.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
 #include "desktop_exit.h"
-#include "frame.h"
 #include "startup.h"
 
 namespace {
@@ -15,7 +16,7 @@ void (*windowOpenedStep)() = nullptr;
 
 void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
 
-void watchCloseButton(const char* title) {
+void watchWindow(const char* title) {
     // Before the title, by which the desktop and the tests find the window.
     if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
@@ -23,14 +24,13 @@ void watchCloseButton(const char* title) {
     installDesktopExits(title);
 }
 
+ScreenServices gameWindowServices() { return {set_color_depth, set_gfx_mode, watchWindow, desktopXftDpi}; }
+
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
-    set_color_depth(kColourDepthBits);
-    const ScreenServices services = {set_gfx_mode, watchCloseButton, displayXftDpi};
-    requireStartupStep(openGameScreen(game, request, copy, services) == 0, game, "set_gfx_mode");
-    watchCloseButton(game);
+    requireStartupStep(openGameScreen(game, request, copy, gameWindowServices()) == 0, game, "set_gfx_mode");
 }
 
-std::optional<std::string> displayXftDpi() {
+std::optional<std::string> desktopXftDpi() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return std::nullopt;
     std::optional<std::string> dpi;

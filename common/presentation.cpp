@@ -115,6 +115,7 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
     gameTitle = title;
     oneToOneCopy = copy;
     services = outside;
+    services.setColourDepth(kColourDepthBits);
     keyboard_lowlevel_callback = onKeyEvent;
 
     const ScaleChoice choice = chooseWindowScale(scaleSources(request));
@@ -122,8 +123,11 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
         std::fprintf(stderr, "%s: scale %d does not fit the desktop; using scale %d\n", title, choice.wantedScale,
                      choice.scale);
     windowScale = choice.scale;
-    if (request.fullscreen && openFullscreen()) return 0;
-    return openWindow();
+    if (!(request.fullscreen && openFullscreen())) {
+        if (const int failure = openWindow(); failure != 0) return failure;
+    }
+    services.watchWindow(gameTitle);
+    return 0;
 }
 
 void showFrame(BITMAP* frame) {

@@ -18,18 +18,19 @@ using SetGraphicsMode = int (*)(int card, int widthPx, int heightPx, int virtual
 // The outside calls the presentation makes, so that a start-up table and its
 // tests can stand in for them without a window.
 struct ScreenServices {
+    void (*setColourDepth)(int bitsPerPixel);
     SetGraphicsMode setGraphicsMode;
     void (*watchWindow)(const char* title);         // titles a new screen, watches its close button and the desktop
     std::optional<std::string> (*desktopXftDpi)();  // the display's Xft.dpi resource, if it has one
 };
 
-// After allegro_init and set_color_depth: opens the screen the player asked
-// for, through the services' setGraphicsMode. A window takes the requested scale, else the
-// desktop's, lowered to fit the desktop (said on stderr); a fullscreen that
-// cannot be had leaves the game in its window (said on stderr). Returns 0, or
-// what setGraphicsMode returned when not even the window opened. The caller
-// then titles the window and watches its close button; after each later
-// switch the presentation does that itself, through the services' watchWindow.
+// After allegro_init: sets the frame's colour depth and opens the screen the
+// player asked for, through the services' setGraphicsMode. A window takes the
+// requested scale, else the desktop's, lowered to fit the desktop (said on
+// stderr); a fullscreen that cannot be had leaves the game in its window
+// (said on stderr). Each screen it opens, now and after every switch, is
+// titled and watched through the services' watchWindow. Returns 0, or what
+// setGraphicsMode returned when not even the window opened.
 int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy copy, const ScreenServices& services);
 
 // Switches screens for each F11 pressed since the last call, then copies the

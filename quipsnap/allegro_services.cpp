@@ -7,8 +7,8 @@
 #include <ctime>
 
 #include "card_game_startup.h"
+#include "game_window.h"
 #include "lcg_random.h"
-#include "startup.h"
 #include "tick_source.h"
 
 namespace quipsnap {
@@ -16,10 +16,7 @@ namespace {
 
 const StartupServices kAllegroServices = {
     [] { return allegro_init(); },
-    set_color_depth,
-    set_gfx_mode,
-    watchCloseButton,
-    displayXftDpi,
+    gameWindowServices(),
     install_timer,
     install_keyboard,
     install_mouse,

@@ -43,14 +43,16 @@ int result(const std::string& call, int failure = -1) {
 
 const StartupServices kFakeServices = {
     [] { return result("allegro_init"); },
-    [](int bits) { record("set_color_depth " + std::to_string(bits)); },
-    [](int card, int width, int height, int, int) {
-        if (card == GFX_TEXT) return result("set_gfx_mode text");
-        std::string mode = card == GFX_AUTODETECT_WINDOWED ? "windowed " : "other ";
-        return result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
+    {
+        [](int bits) { record("set_color_depth " + std::to_string(bits)); },
+        [](int card, int width, int height, int, int) {
+            if (card == GFX_TEXT) return result("set_gfx_mode text");
+            std::string mode = card == GFX_AUTODETECT_WINDOWED ? "windowed " : "other ";
+            return result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
+        },
+        [](const char* title) { record(std::string("watch close button of ") + title); },
+        []() -> std::optional<std::string> { return std::nullopt; },  // no desktop scale: a 1x window
     },
-    [](const char* title) { record(std::string("watch close button of ") + title); },
-    []() -> std::optional<std::string> { return std::nullopt; },  // no desktop scale: a 1x window
     [] { return result("install_timer"); },
     [] { return result("install_keyboard"); },
     // A working mouse answers with its number of buttons.
