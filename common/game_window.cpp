@@ -6,6 +6,7 @@
 #include <X11/Xresource.h>
 
 #include "desktop_exit.h"
+#include "desktop_screens.h"
 #include "startup.h"
 
 namespace {
@@ -24,7 +25,10 @@ void watchWindow(const char* title) {
     installDesktopExits(title);
 }
 
-ScreenServices gameWindowServices() { return {set_color_depth, set_gfx_mode, watchWindow, desktopXftDpi}; }
+ScreenServices gameWindowServices() {
+    return {set_color_depth, set_gfx_mode, watchWindow, desktopXftDpi, viewDesktop, askWindowManagerFullscreen,
+            placeGameWindow, coverMonitor};
+}
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
     requireStartupStep(openGameScreen(game, request, copy, gameWindowServices()) == 0, game, "set_gfx_mode");

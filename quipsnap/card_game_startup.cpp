@@ -8,6 +8,7 @@
 #include "card_game.h"
 #include "frame.h"
 #include "game_descriptor.h"
+#include "presentation.h"
 
 namespace quipsnap {
 namespace {
@@ -32,10 +33,14 @@ enum class Outcome { EndProgram, GoOn };
 
 // The two boxes of a failed step; returns only when the game survives it.
 void reportFailure(const StartupServices& services, GraphicsMode mode, const char* text, Outcome outcome) {
-    if (mode == GraphicsMode::CloseFirst) services.screen.setGraphicsMode(GFX_TEXT, 0, 0, 0, 0);
+    if (mode == GraphicsMode::CloseFirst)
+        services.screen.setGraphicsMode(GFX_TEXT, 0, 0, 0, 0);
+    else
+        leaveFullscreenForMessage();
     services.showMessage(text);
     services.showMessage((kReportPrefix + std::string(allegro_error) + "\n").c_str());
     if (outcome == Outcome::EndProgram) services.endProgram(kStartupFailureExitStatus);
+    returnAfterMessage();
 }
 
 }  // namespace

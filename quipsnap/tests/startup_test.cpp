@@ -52,6 +52,10 @@ const StartupServices kFakeServices = {
         },
         [](const char* title) { record(std::string("watch close button of ") + title); },
         []() -> std::optional<std::string> { return std::nullopt; },  // no desktop scale: a 1x window
+        [] { return DesktopView{}; },                                 // nor any monitor known
+        [](bool fullscreen, const ScreenRect&) { record(fullscreen ? "fullscreen on" : "fullscreen off"); },
+        [](const ScreenRect&) { record("place window"); },
+        [](const ScreenRect&) { record("cover monitor"); },
     },
     [] { return result("install_timer"); },
     [] { return result("install_keyboard"); },
