@@ -21,7 +21,9 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer() : XServer(kXvfbScreen) {}
+
+XServer::XServer(const std::string& screenSize) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) fail("pipe failed");
     pid_ = fork();
@@ -33,7 +35,7 @@ XServer::XServer() {
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
         std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen, "-r", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSize.c_str(), "-r", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }

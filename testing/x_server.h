@@ -15,6 +15,8 @@ namespace e2e {
 class XServer {
 public:
     XServer();
+    // A server whose one screen has this size ("WIDTHxHEIGHTxDEPTH").
+    explicit XServer(const std::string& screenSize);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
