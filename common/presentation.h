@@ -1,6 +1,6 @@
 #pragma once
 // The one way a game's frame reaches the player: the game's screen (a window
-// or the whole screen) at a whole-number scale, F11 switching between the
+// or fullscreen on one monitor) at a whole-number scale, F11 switching between the
 // two, and where the pointer is in the frame. Games draw every frame into a
 // kFrameWidthPx x kFrameHeightPx bitmap and hand it to showFrame.
 
