@@ -22,7 +22,9 @@ TEST(RidgewalkFullscreen, TheBoxThatEndsTheWalkShowsAboveTheGameAndReturnEndsIt)
     e2e::WindowManager windowManager(server);
     Display* display = server.connection();
     e2e::GameProcess game(GAME_PROGRAM, &server,
-                          {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" --fullscreen"}});
+                          {.extraEnvironment = {},
+                           .commandPrefix = {"sh", "-c", "exec \"$0\" --fullscreen"},
+                           .sound = e2e::Sound::SilentDevice});
     // Fullscreen, the game has the keys, whichever window shows it.
     const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
     bool fullscreen = false;
