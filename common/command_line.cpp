@@ -56,13 +56,14 @@ std::string usageText(const GameDescription& game) {
            "Options:\n"
            "  --scale N     show each pixel of the game as N x N pixels (1 to 8);\n"
            "                by default the desktop's scale (GDK_SCALE, or Xft.dpi / 96)\n"
-           "  --fullscreen  start on the whole screen\n"
+           "  --fullscreen  start fullscreen on the primary monitor\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
            "\n"
            "Keys:\n" +
            game.keys +
-           "  F11           switch between the window and the whole screen\n"
+           "  F11           switch between the window and fullscreen on its monitor\n"
+           "                (with a message box up: once the box is closed)\n"
            "  Escape        quit\n";
 }
 

@@ -1,10 +1,12 @@
+#include "game_window.h"
+
 #include <allegro.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
 #include "desktop_exit.h"
-#include "frame.h"
+#include "desktop_screens.h"
 #include "startup.h"
 #include "window_manager_wakeup.h"
 
@@ -16,7 +18,7 @@ void (*windowOpenedStep)() = nullptr;
 
 void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
 
-void watchCloseButton(const char* title) {
+void watchWindow(const char* title) {
     // Before the title, by which the desktop and the tests find the window.
     if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
@@ -24,14 +26,16 @@ void watchCloseButton(const char* title) {
     installDesktopExits(title);
 }
 
-void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
-    set_color_depth(kColourDepthBits);
-    const ScreenServices services = {setGraphicsModeWakingWindowManager, watchCloseButton, displayXftDpi};
-    requireStartupStep(openGameScreen(game, request, copy, services) == 0, game, "set_gfx_mode");
-    watchCloseButton(game);
+ScreenServices gameWindowServices() {
+    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow, desktopXftDpi, viewDesktop, askWindowManagerFullscreen,
+            placeGameWindow, coverMonitor};
 }
 
-std::optional<std::string> displayXftDpi() {
+void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
+    requireStartupStep(openGameScreen(game, request, copy, gameWindowServices()) == 0, game, "set_gfx_mode");
+}
+
+std::optional<std::string> desktopXftDpi() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return std::nullopt;
     std::optional<std::string> dpi;

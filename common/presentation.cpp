@@ -16,15 +16,23 @@ namespace {
 
 constexpr int kScanCodeReleased = 0x80;
 
+// The screens a game shows: its window, its window made fullscreen by the
+// window manager, or Allegro's own fullscreen window.
+enum class ScreenKind { Window, ManagedFullscreen, AllegroFullscreen };
+
 // The screen as it is now.
 const char* gameTitle = "";
 OneToOneCopy oneToOneCopy = OneToOneCopy::Blit;
 ScreenServices services{};
 int windowScale = kMinScale;
-bool fullscreen = false;
+ScreenKind screenKind = ScreenKind::Window;
 ScreenLayout layout;
 BITMAP* frameOnShow = nullptr;
 bool pointerShown = false;
+// Where the window was when the game went fullscreen, to go back there.
+std::optional<ScreenRect> windowBeforeFullscreen;
+// Whether a message box took the game out of fullscreen.
+bool leftFullscreenForMessage = false;
 
 // Counted on Allegro's keyboard thread, answered on the game's. Held down,
 // the key repeats; only the first press counts.
@@ -44,6 +52,17 @@ std::optional<std::string> environmentValue(const char* name) {
     return std::string(value);
 }
 
+// The monitors, or at least the root as Allegro knows it; the root stays
+// empty when not even that is known.
+MonitorSet monitorsOf(const DesktopView& view) {
+    MonitorSet monitors = view.monitors;
+    int widthPx = 0;
+    int heightPx = 0;
+    if (monitors.root.width == 0 && get_desktop_resolution(&widthPx, &heightPx) == 0)
+        monitors.root = ScreenRect{0, 0, widthPx, heightPx};
+    return monitors;
+}
+
 ScaleSources scaleSources(const ScreenRequest& request) {
     ScaleSources sources;
     sources.requested = request.scale;
@@ -51,37 +70,54 @@ ScaleSources scaleSources(const ScreenRequest& request) {
         sources.gdkScale = environmentValue("GDK_SCALE");
         sources.xftDpi = services.desktopXftDpi();
     }
-    int widthPx = 0;
-    int heightPx = 0;
-    if (get_desktop_resolution(&widthPx, &heightPx) == 0) {
-        sources.desktopWidthPx = widthPx;
-        sources.desktopHeightPx = heightPx;
+    const DesktopView view = services.viewDesktop();
+    const MonitorSet monitors = monitorsOf(view);
+    if (monitors.root.width > 0) {
+        const ScreenRect room = windowRoom(monitors, view.workArea);
+        sources.desktopWidthPx = room.width;
+        sources.desktopHeightPx = room.height;
     }
     return sources;
 }
 
 int openWindow() {
+    const ScreenKind was = screenKind;
+    if (was == ScreenKind::ManagedFullscreen) services.askWindowManagerFullscreen(false, ScreenRect{});
     layout = windowLayout(windowScale);
-    fullscreen = false;
-    return services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx * windowScale, kFrameHeightPx * windowScale,
-                                    0, 0);
+    screenKind = ScreenKind::Window;
+    const int failure = services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, kFrameWidthPx * windowScale,
+                                                 kFrameHeightPx * windowScale, 0, 0);
+    if (failure == 0 && was != ScreenKind::Window && windowBeforeFullscreen)
+        services.placeGameWindow(*windowBeforeFullscreen);
+    return failure;
 }
 
-// Fullscreen at the desktop's own resolution, so that no video mode changes.
+// Fullscreen on one monitor at its own resolution, so that no video mode
+// changes: the window manager's where it has one, else Allegro's.
 bool openFullscreen() {
-    int widthPx = 0;
-    int heightPx = 0;
-    if (get_desktop_resolution(&widthPx, &heightPx) != 0) {
+    const DesktopView view = services.viewDesktop();
+    const MonitorSet monitors = monitorsOf(view);
+    if (monitors.root.width == 0) {
         std::fprintf(stderr, "%s: cannot go fullscreen: the desktop's resolution is unknown; staying in the window\n",
                      gameTitle);
         return false;
     }
-    if (services.setGraphicsMode(GFX_AUTODETECT_FULLSCREEN, widthPx, heightPx, 0, 0) != 0) {
+    const std::optional<ScreenRect> window = screenKind == ScreenKind::Window ? view.window : std::nullopt;
+    const FullscreenPlacement placement = placeFullscreen(monitors, window);
+    const int card = view.windowManagerFullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
+    if (services.setGraphicsMode(card, placement.screen.width, placement.screen.height, 0, 0) != 0) {
         std::fprintf(stderr, "%s: cannot go fullscreen: %s; staying in the window\n", gameTitle, allegro_error);
         return false;
     }
-    layout = fullscreenLayout(widthPx, heightPx);
-    fullscreen = true;
+    if (view.windowManagerFullscreen) {
+        services.askWindowManagerFullscreen(true, placement.screen);
+        screenKind = ScreenKind::ManagedFullscreen;
+    } else {
+        services.coverMonitor(placement.screen);
+        screenKind = ScreenKind::AllegroFullscreen;
+    }
+    windowBeforeFullscreen = window;
+    layout = placement.layout;
     return true;
 }
 
@@ -95,7 +131,8 @@ void restoreScreenState() {
 void switchScreen() {
     if (pointerShown) show_mouse(nullptr);
     // A failed set_gfx_mode leaves no screen at all: the window comes back.
-    if (fullscreen || !openFullscreen()) requireStartupStep(openWindow() == 0, gameTitle, "set_gfx_mode");
+    if (screenKind != ScreenKind::Window || !openFullscreen())
+        requireStartupStep(openWindow() == 0, gameTitle, "set_gfx_mode");
     services.watchWindow(gameTitle);
     restoreScreenState();
 }
@@ -115,6 +152,7 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
     gameTitle = title;
     oneToOneCopy = copy;
     services = outside;
+    services.setColourDepth(kColourDepthBits);
     keyboard_lowlevel_callback = onKeyEvent;
 
     const ScaleChoice choice = chooseWindowScale(scaleSources(request));
@@ -122,8 +160,11 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
         std::fprintf(stderr, "%s: scale %d does not fit the desktop; using scale %d\n", title, choice.wantedScale,
                      choice.scale);
     windowScale = choice.scale;
-    if (request.fullscreen && openFullscreen()) return 0;
-    return openWindow();
+    if (!(request.fullscreen && openFullscreen())) {
+        if (const int failure = openWindow(); failure != 0) return failure;
+    }
+    services.watchWindow(gameTitle);
+    return 0;
 }
 
 void showFrame(BITMAP* frame) {
@@ -134,6 +175,21 @@ void showFrame(BITMAP* frame) {
 
 void keepScreenAnswering() {
     if (answerSwitchKey() && frameOnShow != nullptr) copyFrame(frameOnShow, screen, layout, oneToOneCopy);
+}
+
+void leaveFullscreenForMessage() {
+    if (screenKind == ScreenKind::Window || leftFullscreenForMessage) return;
+    switchScreen();
+    leftFullscreenForMessage = true;
+    // The box shows over the game's last frame.
+    if (frameOnShow != nullptr) copyFrame(frameOnShow, screen, layout, oneToOneCopy);
+}
+
+void returnAfterMessage() {
+    if (!leftFullscreenForMessage) return;
+    leftFullscreenForMessage = false;
+    switchScreen();
+    if (frameOnShow != nullptr) copyFrame(frameOnShow, screen, layout, oneToOneCopy);
 }
 
 void showPointer() {

@@ -23,6 +23,8 @@ std::string failureReason() {
 }  // namespace
 
 void failStartupStep(const char* game, const char* step) {
+    // Closed first, so that no fullscreen hides the message.
+    if (screen != nullptr) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("%s cannot start: %s failed: %s\n", game, step, failureReason().c_str());
     std::exit(kStartupFailureExitStatus);
 }

@@ -9,7 +9,7 @@
 #include <limits.h>
 #include <unistd.h>
 
-#include "startup.h"
+#include "game_window.h"
 
 // Allegro's own X11 icon, in XPM form: documented by Allegro, declared in none
 // of its headers. Allegro puts it in WM_HINTS when it creates the window.

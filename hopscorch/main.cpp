@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "frame.h"
 #include "game_descriptor.h"
+#include "game_window.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
 #include "startup.h"

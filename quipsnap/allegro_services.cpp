@@ -7,20 +7,16 @@
 #include <ctime>
 
 #include "card_game_startup.h"
+#include "game_window.h"
 #include "lcg_random.h"
-#include "startup.h"
 #include "tick_source.h"
-#include "window_manager_wakeup.h"
 
 namespace quipsnap {
 namespace {
 
 const StartupServices kAllegroServices = {
     [] { return allegro_init(); },
-    set_color_depth,
-    setGraphicsModeWakingWindowManager,
-    watchCloseButton,
-    displayXftDpi,
+    gameWindowServices(),
     install_timer,
     install_keyboard,
     install_mouse,

@@ -33,10 +33,14 @@ enum class Outcome { EndProgram, GoOn };
 
 // The two boxes of a failed step; returns only when the game survives it.
 void reportFailure(const StartupServices& services, GraphicsMode mode, const char* text, Outcome outcome) {
-    if (mode == GraphicsMode::CloseFirst) services.setGraphicsMode(GFX_TEXT, 0, 0, 0, 0);
+    if (mode == GraphicsMode::CloseFirst)
+        services.screen.setGraphicsMode(GFX_TEXT, 0, 0, 0, 0);
+    else
+        leaveFullscreenForMessage();
     services.showMessage(text);
     services.showMessage((kReportPrefix + std::string(allegro_error) + "\n").c_str());
     if (outcome == Outcome::EndProgram) services.endProgram(kStartupFailureExitStatus);
+    returnAfterMessage();
 }
 
 }  // namespace
@@ -44,11 +48,8 @@ void reportFailure(const StartupServices& services, GraphicsMode mode, const cha
 void startUp(const StartupServices& services, const ScreenRequest& screen) {
     if (services.initAllegro() != 0)
         reportFailure(services, GraphicsMode::KeepOpen, kInitFailedText, Outcome::EndProgram);
-    services.setColourDepth(kColourDepthBits);
-    const ScreenServices screenServices = {services.setGraphicsMode, services.watchCloseButton, services.desktopXftDpi};
-    if (openGameScreen(kGameTitle, screen, OneToOneCopy::Sprite, screenServices) < 0)
+    if (openGameScreen(kGameTitle, screen, OneToOneCopy::Sprite, services.screen) != 0)
         reportFailure(services, GraphicsMode::CloseFirst, kVideoFailedText, Outcome::EndProgram);
-    services.watchCloseButton(kGameTitle);
     if (services.installTimer() != 0)
         reportFailure(services, GraphicsMode::CloseFirst, kTimerFailedText, Outcome::EndProgram);
     if (services.installKeyboard() != 0)

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 #include <ctime>
-#include <optional>
-#include <string>
 
 #include "command_line.h"
+#include "presentation.h"
 #include "scale_choice.h"
 #include "startup.h"
 
@@ -20,10 +19,7 @@ namespace quipsnap {
 // fail and read what the player would be told. Each has Allegro's meaning.
 struct StartupServices {
     int (*initAllegro)();
-    void (*setColourDepth)(int bitsPerPixel);
-    int (*setGraphicsMode)(int card, int width, int height, int virtualWidth, int virtualHeight);
-    void (*watchCloseButton)(const char* title);
-    std::optional<std::string> (*desktopXftDpi)();
+    ScreenServices screen;  // the shared opening's, whose setGraphicsMode also closes the screen
     int (*installTimer)();
     int (*installKeyboard)();
     int (*installMouse)();

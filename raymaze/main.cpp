@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "frame.h"
 #include "game_descriptor.h"
+#include "game_window.h"
 #include "maze.h"
 #include "maze_drawing.h"
 #include "pass_clock.h"

@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "course.h"
 #include "game_descriptor.h"
+#include "game_window.h"
 #include "startup.h"
 #include "tick_source.h"
 #include "walk_loop.h"

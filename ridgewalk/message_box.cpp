@@ -2,8 +2,13 @@
 
 #include <allegro.h>
 
+#include "presentation.h"
+
 namespace ridgewalk {
 
-void showMessageBox(const char* text) { allegro_message("%s", text); }
+void showMessageBox(const char* text) {
+    leaveFullscreenForMessage();
+    allegro_message("%s", text);
+}
 
 }  // namespace ridgewalk

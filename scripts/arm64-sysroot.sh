@@ -8,7 +8,7 @@
 # Everything the cross build and its tests need that the cross compiler does
 # not bring: the libraries with their headers, and the C++ run time the
 # programs load under emulation.
-ARM64_SYSROOT_PACKAGES=(liballegro4-dev libgtest-dev libx11-dev libxtst-dev libpng-dev libstdc++6)
+ARM64_SYSROOT_PACKAGES=(liballegro4-dev libgtest-dev libx11-dev libxrandr-dev libxtst-dev libpng-dev libstdc++6)
 
 # arm64_sysroot DIR: makes DIR/sysroot, keeping the fetched packages in
 # DIR/apt/archives for the next run. Prints nothing but apt's and dpkg's errors.

@@ -15,8 +15,9 @@ ensure_packages() {
         "${missing[@]}" >&2
 }
 
-# Everything the games need to build and run (xmessage shows their message boxes).
-GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev x11-utils)
+# Everything the games need to build and run (xmessage shows their message boxes;
+# RandR tells the monitors a fullscreen goes to).
+GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev libxrandr-dev x11-utils)
 # What the tests add: GoogleTest, the X and XTest headers of the harness, a
 # private X server and the fonts its message boxes are drawn with (the server
 # only recommends them), a fixed clock, the benchmarks, the menu-entry checker,

@@ -27,6 +27,10 @@ constexpr const char* kReason = "the fake says no";
 // What the fakes see; only ever touched inside the child.
 std::set<std::string> failingCalls;
 int logFd = -1;
+// A desktop of one 1920x1080 monitor whose window manager makes windows
+// fullscreen, or one the fakes know nothing of.
+bool onAFullscreenDesktop = false;
+constexpr ScreenRect kMonitor{0, 0, 1920, 1080};
 
 void record(const std::string& line) {
     std::string entry = line + "\n";
@@ -43,14 +47,29 @@ int result(const std::string& call, int failure = -1) {
 
 const StartupServices kFakeServices = {
     [] { return result("allegro_init"); },
-    [](int bits) { record("set_color_depth " + std::to_string(bits)); },
-    [](int card, int width, int height, int, int) {
-        if (card == GFX_TEXT) return result("set_gfx_mode text");
-        std::string mode = card == GFX_AUTODETECT_WINDOWED ? "windowed " : "other ";
-        return result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
+    {
+        [](int bits) { record("set_color_depth " + std::to_string(bits)); },
+        [](int card, int width, int height, int, int) {
+            if (card == GFX_TEXT) return result("set_gfx_mode text");
+            std::string mode = card == GFX_AUTODETECT_WINDOWED ? "windowed " : "other ";
+            const int failure = result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
+            // A screen in memory, for what the presentation draws on a new one.
+            if (failure == 0) screen = create_bitmap(width, height);
+            return failure;
+        },
+        [](const char* title) { record(std::string("watch close button of ") + title); },
+        []() -> std::optional<std::string> { return std::nullopt; },  // no desktop scale: a 1x window
+        [] {
+            DesktopView view;
+            if (!onAFullscreenDesktop) return view;  // no monitor known
+            view.monitors = MonitorSet{{kMonitor}, 0, kMonitor};
+            view.windowManagerFullscreen = true;
+            return view;
+        },
+        [](bool fullscreen, const ScreenRect&) { record(fullscreen ? "fullscreen on" : "fullscreen off"); },
+        [](const ScreenRect&) { record("place window"); },
+        [](const ScreenRect&) { record("cover monitor"); },
     },
-    [](const char* title) { record(std::string("watch close button of ") + title); },
-    []() -> std::optional<std::string> { return std::nullopt; },  // no desktop scale: a 1x window
     [] { return result("install_timer"); },
     [] { return result("install_keyboard"); },
     // A working mouse answers with its number of buttons.
@@ -83,7 +102,7 @@ struct StartUpRecord {
     int status = -1;
 };
 
-StartUpRecord startUpWith(const std::set<std::string>& failing) {
+StartUpRecord startUpWith(const std::set<std::string>& failing, const ScreenRequest& screenRequest = kOneToOneWindow) {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
     pid_t child = fork();
@@ -91,7 +110,8 @@ StartUpRecord startUpWith(const std::set<std::string>& failing) {
         close(fds[0]);
         logFd = fds[1];
         failingCalls = failing;
-        startUp(kFakeServices);
+        onAFullscreenDesktop = screenRequest.fullscreen;
+        startUp(kFakeServices, screenRequest);
         record(backBuffer != nullptr && textLayer != nullptr ? "startUp returned with both layers"
                                                              : "startUp returned without a layer");
         _exit(kReturnedStatus);
@@ -214,6 +234,24 @@ TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
     expected.push_back("exit 1");
     EXPECT_EQ(run.calls, expected);
     EXPECT_EQ(run.status, kStartupFailureExitStatus);
+}
+
+// Started fullscreen, the game leaves it for the sound boxes, which keep
+// their order and words, and takes it again once they are answered.
+TEST(StartUp, FullscreenWithoutDigitalSoundShowsTheBoxesInTheWindowAndGoesBack) {
+    StartUpRecord run = startUpWith({"install_sound autodetect"}, ScreenRequest{std::nullopt, true});
+    const std::vector<std::string> fullscreen = {"set_gfx_mode windowed 1920x1080", "fullscreen on",
+                                                 "watch close button of Quipsnap"};
+    std::vector<std::string> expected = {"allegro_init", "set_color_depth 32"};
+    expected = joined(expected, fullscreen);
+    expected = joined(expected, std::vector<std::string>(kUpToSound.begin() + 4, kUpToSound.end()));
+    expected =
+        joined(expected, {"fullscreen off", "set_gfx_mode windowed 640x480", "watch close button of Quipsnap",
+                          "message: ERROR:  Failure to install sound.  Attempting to run without sound.\n", kReport});
+    expected = joined(expected, fullscreen);
+    expected = joined(expected, {"reserve_voices -1 -1", "install_sound none"});
+    EXPECT_EQ(run.calls, joined(expected, kAfterSound));
+    EXPECT_EQ(run.status, kReturnedStatus);
 }
 
 }  // namespace

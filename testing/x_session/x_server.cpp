@@ -20,7 +20,9 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer() : XServer(kXvfbScreen) {}
+
+XServer::XServer(const std::string& screenSize) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) fail("pipe failed");
     pid_ = fork();
@@ -34,7 +36,7 @@ XServer::XServer() {
         std::string fd = std::to_string(pipeFds[1]);
         // -noreset: a reset, when the last client leaves, drops any client
         // still connecting; the server must not depend on our own connection.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kXvfbScreen.c_str(), "-r", "-noreset", "-nolisten",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSize.c_str(), "-r", "-noreset", "-nolisten",
                "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -21,6 +21,8 @@ constexpr int kScreenHeightPx = 1024;
 class XServer {
 public:
     XServer();
+    // A server whose one screen has this size ("WIDTHxHEIGHTxDEPTH").
+    explicit XServer(const std::string& screenSize);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

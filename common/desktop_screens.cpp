@@ -1,0 +1,176 @@
+#include "desktop_screens.h"
+
+// Allegro first: xalleg.h needs allegro.h before it.
+#include <allegro.h>
+#include <xalleg.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr long kNetWmStateRemove = 0;
+constexpr long kNetWmStateAdd = 1;
+constexpr long kSourceIsApplication = 1;
+constexpr int kCardinalFormatBits = 32;
+
+// A window gone between two requests (the window manager's check window) is
+// no error of the game's.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+// An X connection for one call, closed when it ends.
+class OwnConnection {
+public:
+    OwnConnection() : display_(XOpenDisplay(nullptr)) {}
+    ~OwnConnection() {
+        if (display_ != nullptr) XCloseDisplay(display_);
+    }
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
+    Display* get() const { return display_; }
+
+private:
+    Display* display_;
+};
+
+// A property of 32-bit values (as Xlib hands them: each in a long).
+std::vector<long> longsOf(Display* display, Window window, const char* name, Atom type) {
+    Atom actualType = 0;
+    int actualFormat = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
+                           &actualFormat, &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        if (actualFormat == kCardinalFormatBits) {
+            const long* longs = reinterpret_cast<const long*>(data);
+            values.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+MonitorSet monitorsOf(Display* display, Window root) {
+    MonitorSet set;
+    set.root =
+        ScreenRect{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
+        major * 100 + minor < 105)
+        return set;
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
+    if (monitors == nullptr) return set;
+    for (int i = 0; i < count; ++i) {
+        set.monitors.push_back(ScreenRect{monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height});
+        if (monitors[i].primary) set.primary = i;
+    }
+    XRRFreeMonitors(monitors);
+    return set;
+}
+
+std::optional<ScreenRect> workAreaOf(Display* display, Window root) {
+    const std::vector<long> areas = longsOf(display, root, "_NET_WORKAREA", XA_CARDINAL);
+    const std::vector<long> current = longsOf(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const size_t desktop = current.empty() ? 0 : static_cast<size_t>(current[0]);
+    if (areas.size() < (desktop + 1) * 4) return std::nullopt;
+    const long* area = &areas[desktop * 4];
+    return ScreenRect{static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                      static_cast<int>(area[3])};
+}
+
+// A window manager that is running (its check window is there and names
+// itself) and says it makes windows fullscreen.
+bool windowManagerDoesFullscreen(Display* display, Window root) {
+    const std::vector<long> check = longsOf(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty()) return false;
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
+    const std::vector<long> itself =
+        longsOf(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (itself.empty() || itself[0] != check[0]) return false;
+    const std::vector<long> supported = longsOf(display, root, "_NET_SUPPORTED", XA_ATOM);
+    const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
+}
+
+std::optional<ScreenRect> gameWindowOf(Display* display, Window root) {
+    if (_xwin.wm_window == 0) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, _xwin.wm_window, &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, _xwin.wm_window, root, 0, 0, &x, &y, &child);
+    return ScreenRect{x, y, attributes.width, attributes.height};
+}
+
+}  // namespace
+
+DesktopView viewDesktop() {
+    const OwnConnection connection;
+    Display* display = connection.get();
+    if (display == nullptr) return {};
+    const Window root = DefaultRootWindow(display);
+    DesktopView view;
+    view.monitors = monitorsOf(display, root);
+    view.workArea = workAreaOf(display, root);
+    view.window = gameWindowOf(display, root);
+    view.windowManagerFullscreen = windowManagerDoesFullscreen(display, root);
+    return view;
+}
+
+void askWindowManagerFullscreen(bool fullscreen, const ScreenRect& monitor) {
+    const OwnConnection connection;
+    Display* display = connection.get();
+    if (display == nullptr || _xwin.wm_window == 0) return;
+    // The window manager makes a window fullscreen on the monitor it is on.
+    if (fullscreen) XMoveWindow(display, _xwin.wm_window, monitor.x, monitor.y);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = _xwin.wm_window;
+    request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    request.xclient.format = kCardinalFormatBits;
+    request.xclient.data.l[0] = fullscreen ? kNetWmStateAdd : kNetWmStateRemove;
+    request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    request.xclient.data.l[3] = kSourceIsApplication;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    // Handled before anything Allegro asks next on its own connection.
+    XSync(display, False);
+}
+
+void placeGameWindow(const ScreenRect& inside) {
+    const OwnConnection connection;
+    Display* display = connection.get();
+    if (display == nullptr || _xwin.wm_window == 0) return;
+    // A move places the frame's corner; the frame's left and top edges are
+    // _NET_FRAME_EXTENTS' first and third values.
+    const std::vector<long> extents = longsOf(display, _xwin.wm_window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const int left = extents.size() == 4 ? static_cast<int>(extents[0]) : 0;
+    const int top = extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
+    XMoveWindow(display, _xwin.wm_window, inside.x - left, inside.y - top);
+    XSync(display, False);
+}
+
+void coverMonitor(const ScreenRect& monitor) {
+    const OwnConnection connection;
+    Display* display = connection.get();
+    if (display == nullptr || _xwin.fs_window == 0) return;
+    XMoveResizeWindow(display, _xwin.fs_window, monitor.x, monitor.y, static_cast<unsigned>(monitor.width),
+                      static_cast<unsigned>(monitor.height));
+    // Allegro centred its drawing window in the root-sized one.
+    XMoveWindow(display, _xwin.window, 0, 0);
+    XSync(display, False);
+}

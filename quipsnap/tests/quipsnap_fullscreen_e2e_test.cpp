@@ -1,0 +1,77 @@
+// Quipsnap started fullscreen, under a window manager, on a machine without a
+// sound device: both of its sound boxes are seen and answered as in a window,
+// and then the game is fullscreen again, unless F11 was pressed in the game
+// while a box was up: that press is answered once the boxes are closed.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fullscreen_checks.h"
+#include "game_descriptor.h"
+#include "x_session.h"
+
+namespace quipsnap {
+namespace {
+
+constexpr double kStartSeconds = 20.0;
+constexpr double kSwitchSeconds = 10.0;
+constexpr double kExitSeconds = 10.0;
+
+struct BoxCase {
+    const char* name;
+    bool f11DuringTheFirstBox;
+    bool fullscreenAfter;
+};
+
+class QuipsnapFullscreen : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreenItWasLeftOn) {
+    e2e::XServer server;
+    e2e::WindowManager windowManager(server);
+    Display* display = server.connection();
+    e2e::GameProcess game(GAME_PROGRAM, &server,
+                          {.extraEnvironment = {},
+                           .commandPrefix = {"sh", "-c", "exec \"$0\" --fullscreen"},
+                           .sound = e2e::Sound::NoDevice});
+    const char* const kTexts[] = {"ERROR:  Failure to install sound.  Attempting to run without sound.\n", "REPORT:  "};
+    for (const char* text : kTexts) {
+        std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
+        ASSERT_TRUE(box.has_value()) << "no box: " << text << game.output();
+        EXPECT_EQ(box->text.rfind(text, 0), 0u) << box->text;
+        EXPECT_TRUE(e2e::boxShowsOnScreen(display, *box)) << box->text;
+        if (GetParam().f11DuringTheFirstBox && text == kTexts[0]) {
+            e2e::focus(display, game.waitForWindow(kGameTitle, kStartSeconds));
+            e2e::holdKey(display, XK_F11);
+        }
+        game.dismiss(*box);
+    }
+    const Window window = game.waitForWindow(kGameTitle, kStartSeconds);
+    const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
+    const auto onTheScreenAsked = [&] {
+        const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
+        const bool fullscreen = e2e::hasWindowState(display, window, "_NET_WM_STATE_FULLSCREEN") &&
+                                area.width == wholeScreen.width && area.height == wholeScreen.height;
+        return fullscreen == GetParam().fullscreenAfter && (fullscreen || area.width < wholeScreen.width);
+    };
+    bool asked = false;
+    for (double waited = 0; waited < kSwitchSeconds && !asked; waited += e2e::kPollIntervalSeconds) {
+        asked = onTheScreenAsked();
+        if (!asked) e2e::sleepSeconds(e2e::kPollIntervalSeconds);
+    }
+    EXPECT_TRUE(asked);
+    // Settled: it stays there.
+    e2e::sleepSeconds(1.0);
+    EXPECT_TRUE(onTheScreenAsked());
+    e2e::pressCloseButton(display, window);
+    EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, QuipsnapFullscreen,
+                         ::testing::Values(BoxCase{"Answered", false, true},
+                                           BoxCase{"AnsweredAfterF11InTheGame", true, false}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quipsnap
