@@ -24,13 +24,21 @@ struct FailureCase {
 // PATH as the test found it, back when this goes.
 class PathWithoutPrograms {
 public:
-    PathWithoutPrograms() : saved_(std::getenv("PATH")) { setenv("PATH", "/nonexistent", 1); }
-    ~PathWithoutPrograms() { setenv("PATH", saved_.c_str(), 1); }
+    PathWithoutPrograms() {
+        if (const char* path = std::getenv("PATH")) saved_ = path;
+        setenv("PATH", "/nonexistent", 1);
+    }
+    ~PathWithoutPrograms() {
+        if (saved_)
+            setenv("PATH", saved_->c_str(), 1);
+        else
+            unsetenv("PATH");
+    }
     PathWithoutPrograms(const PathWithoutPrograms&) = delete;
     PathWithoutPrograms& operator=(const PathWithoutPrograms&) = delete;
 
 private:
-    std::string saved_;
+    std::optional<std::string> saved_;
 };
 
 class WindowManagerStart : public ::testing::TestWithParam<FailureCase> {};
