@@ -20,7 +20,7 @@ void watchCloseButton(const char* title) {
     if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
-    installDesktopExits(title);
+    installDesktopExits();
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {

@@ -3,7 +3,6 @@
 #include <allegro.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "frame.h"
 #include "scale_choice.h"
 #include "startup.h"
+#include "stderr_voice.h"
 
 namespace {
 
@@ -72,12 +72,11 @@ bool openFullscreen() {
     int widthPx = 0;
     int heightPx = 0;
     if (get_desktop_resolution(&widthPx, &heightPx) != 0) {
-        std::fprintf(stderr, "%s: cannot go fullscreen: the desktop's resolution is unknown; staying in the window\n",
-                     gameTitle);
+        sayOnStderr("cannot go fullscreen: the desktop's resolution is unknown; staying in the window");
         return false;
     }
     if (services.setGraphicsMode(GFX_AUTODETECT_FULLSCREEN, widthPx, heightPx, 0, 0) != 0) {
-        std::fprintf(stderr, "%s: cannot go fullscreen: %s; staying in the window\n", gameTitle, allegro_error);
+        sayOnStderr(std::string("cannot go fullscreen: ") + allegro_error + "; staying in the window");
         return false;
     }
     layout = fullscreenLayout(widthPx, heightPx);
@@ -119,8 +118,8 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
 
     const ScaleChoice choice = chooseWindowScale(scaleSources(request));
     if (choice.lowered())
-        std::fprintf(stderr, "%s: scale %d does not fit the desktop; using scale %d\n", title, choice.wantedScale,
-                     choice.scale);
+        sayOnStderr("scale " + std::to_string(choice.wantedScale) + " does not fit the desktop; using scale " +
+                    std::to_string(choice.scale));
     windowScale = choice.scale;
     if (request.fullscreen && openFullscreen()) return 0;
     return openWindow();
