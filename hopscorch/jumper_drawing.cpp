@@ -25,6 +25,10 @@ int white() { return makecol(255, 255, 255); }
 
 }  // namespace
 
+int backgroundColour() { return makecol(0, 0, 0); }
+int ballColour() { return makecol(0, 255, 0); }
+int blockColour() { return white(); }
+
 void drawTitleScreen(BITMAP* target) {
     textprintf_centre(target, font, kCentreX, 220, white(), "%s", kTitleText);
     textprintf_centre(target, font, kCentreX, 260, white(), "%s", kStartText);
@@ -37,10 +41,10 @@ void drawGameOver(BITMAP* target) {
 }
 
 void drawFrame(BITMAP* target, const Jumper& game) {
-    rectfill(target, 0, 0, kFrameWidthPx, kFrameHeightPx, makecol(0, 0, 0));
-    circlefill(target, kBallCentreX, game.ballY, kBallRadiusPx, makecol(0, 255, 0));
+    rectfill(target, 0, 0, kFrameWidthPx, kFrameHeightPx, backgroundColour());
+    circlefill(target, kBallCentreX, game.ballY, kBallRadiusPx, ballColour());
     rectfill(target, game.blockX - kBlockHalfWidthPx, kBlockTopY, game.blockX + kBlockHalfWidthPx, kBlockBottomY,
-             white());
+             blockColour());
     textprintf(target, font, kScoreX, kStatusY, white(), kScoreFormat, game.score);
     textprintf(target, font, kHintX, kStatusY, white(), "%s", kJumpHintText);
     if (game.cheerTimer > 0)

@@ -1,4 +1,5 @@
 #include "showcase.h"
+#include "icon_drawing.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
 
@@ -19,7 +20,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {"hopscorch", drawShowcase, 0, 314, 150};
+    static const Showcase kShowcase = {"hopscorch", drawShowcase, drawIcon};
     return kShowcase;
 }
 

@@ -3,6 +3,7 @@
 #include "card_board.h"
 #include "card_board_drawing.h"
 #include "card_game.h"
+#include "icon_drawing.h"
 #include "lcg_random.h"
 
 namespace quipsnap {
@@ -31,7 +32,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {"quipsnap", drawShowcase, 0, 120, 220};
+    static const Showcase kShowcase = {"quipsnap", drawShowcase, drawIcon};
     return kShowcase;
 }
 

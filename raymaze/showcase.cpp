@@ -1,4 +1,5 @@
 #include "showcase.h"
+#include "icon_drawing.h"
 #include "lcg_random.h"
 #include "maze.h"
 #include "maze_drawing.h"
@@ -17,7 +18,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {"raymaze", drawShowcase, 80, 0, 480};
+    static const Showcase kShowcase = {"raymaze", drawShowcase, drawIcon};
     return kShowcase;
 }
 

@@ -1,5 +1,6 @@
 #include "showcase.h"
 #include "course.h"
+#include "icon_drawing.h"
 
 namespace ridgewalk {
 
@@ -25,7 +26,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {"ridgewalk", drawShowcase, 260, 230, 240};
+    static const Showcase kShowcase = {"ridgewalk", drawShowcase, drawIcon};
     return kShowcase;
 }
 
