@@ -43,7 +43,7 @@ void IconCanvas::disc(double centreX, double centreY, double radius, int colour)
 }
 
 void IconCanvas::polygon(const double* xyPairs, int pointCount, int colour) const {
-    std::vector<int> points;
-    for (int i = 0; i < 2 * pointCount; ++i) points.push_back(at(xyPairs[i]));
+    std::vector<int> points(2 * static_cast<size_t>(pointCount));
+    for (size_t i = 0; i < points.size(); ++i) points[i] = at(xyPairs[i]);
     ::polygon(icon_, pointCount, points.data(), colour);
 }

@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Places, CloseButton,
 TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output(), std::string(kGameName) +
-                                 ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set
-");
+    EXPECT_EQ(game.output(),
+              std::string(kGameName) +
+                  ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set\n");
 }
 
 }  // namespace
