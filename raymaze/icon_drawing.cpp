@@ -20,8 +20,8 @@ constexpr double kFarCourseLines[] = {6.5, 9.5};
 // Each joint on the wall ahead: its x, then the course it closes, top and bottom.
 constexpr double kFarJoints[][3] = {{8.0, kFarTop, 6.5}, {6.0, 6.5, 9.5}, {10.0, 6.5, 9.5}, {8.0, 9.5, kFarBottom}};
 
-constexpr int kNearLevel = 50;  // the noise's lighter levels near by
-constexpr int kFloorLevel = 40;
+constexpr int kNearLevel = 62;  // the noise's lightest level, near by
+constexpr int kFloorLevel = 24;
 // Distance shading: the wall ahead at three quarters of the light.
 int shaded(int colour) { return ((colour >> 1) & 0x7f7f7f) + ((colour >> 2) & 0x3f3f3f); }
 
