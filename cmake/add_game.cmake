@@ -2,7 +2,8 @@
 # packaging/games.txt, that holds
 #   descriptor.txt         name=, title= (its window title) and description=
 #                          (its one line, as ./play and debian/control say it)
-#   showcase.cpp           GAME::showcase(), the frame of its screenshot and icons
+#   showcase.cpp           GAME::showcase(), the frame of its screenshot
+#   icon_drawing.cpp       GAME::drawIcon(), its icon drawn for each size
 #   main.cpp               the program
 #   package/GAME.desktop, package/GAME.6, package/GAME.metainfo.xml
 #   tests/CMakeLists.txt   its tests
@@ -50,6 +51,7 @@ function(add_game)
   read_game_descriptor(${game} ${dir})
   foreach(piece
           "showcase.cpp;its showcase"
+          "icon_drawing.cpp;its icon"
           "main.cpp;its program"
           "package/${game}.desktop;its menu entry"
           "package/${game}.6;its manual page"
@@ -72,9 +74,10 @@ function(add_game)
   add_library(${game}_descriptor INTERFACE)
   target_include_directories(${game}_descriptor INTERFACE ${descriptor_dir})
 
-  add_library(${game}_game STATIC ${ARG_SOURCES} showcase.cpp)
+  add_library(${game}_game STATIC ${ARG_SOURCES} showcase.cpp icon_drawing.cpp)
   target_include_directories(${game}_game PUBLIC ${dir})
-  target_link_libraries(${game}_game PUBLIC ${game}_descriptor PkgConfig::ALLEGRO game_frame ${ARG_LIBRARIES})
+  target_link_libraries(${game}_game PUBLIC ${game}_descriptor PkgConfig::ALLEGRO game_frame icon_canvas
+                        ${ARG_LIBRARIES})
 
   add_executable(${game} main.cpp)
   target_link_libraries(${game} PRIVATE ${game}_game game_window window_identity)

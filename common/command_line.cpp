@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "scale_choice.h"
+#include "stderr_voice.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help") return CommandLine{CommandLine::Action::ShowHelp, {}, {}};
+        if (argument == "--help" || argument == "-h") return CommandLine{CommandLine::Action::ShowHelp, {}, {}};
         if (argument == "--version") return CommandLine{CommandLine::Action::ShowVersion, {}, {}};
         if (argument == "--fullscreen") {
             line.screen.fullscreen = true;
@@ -57,7 +58,7 @@ std::string usageText(const GameDescription& game) {
            "  --scale N     show each pixel of the game as N x N pixels (1 to 8);\n"
            "                by default the desktop's scale (GDK_SCALE, or Xft.dpi / 96)\n"
            "  --fullscreen  start fullscreen on the primary monitor\n"
-           "  --help        print this help and exit\n"
+           "  -h, --help    print this help and exit\n"
            "  --version     print the version and exit\n"
            "\n"
            "Keys:\n" +
@@ -67,7 +68,12 @@ std::string usageText(const GameDescription& game) {
            "  Escape        quit\n";
 }
 
+std::string refusalText(const GameDescription& game, const std::string& refusal) {
+    return refusal + "\ntry '" + game.program + " --help' for the options and the keys\n";
+}
+
 ScreenRequest readCommandLine(const GameDescription& game, int argc, char** argv) {
+    setProgramName(game.program);
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::Play: return line.screen;
@@ -75,9 +81,7 @@ ScreenRequest readCommandLine(const GameDescription& game, int argc, char** argv
         case CommandLine::Action::ShowVersion:
             std::printf("%s %s\n", game.program, GAMES_VERSION);
             std::exit(EXIT_SUCCESS);
-        case CommandLine::Action::Refuse:
-            std::fprintf(stderr, "%s: %s\n%s", game.program, line.refusal.c_str(), usageText(game).c_str());
-            std::exit(kUsageExitStatus);
+        case CommandLine::Action::Refuse: sayOnStderr(refusalText(game, line.refusal)); std::exit(kUsageExitStatus);
     }
     return line.screen;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The games' shared command line: --scale N, --fullscreen, --help and
+// The games' shared command line: --scale N, --fullscreen, --help (-h) and
 // --version. The parsing is pure; readCommandLine does what a player expects
 // of the last two and of a mistake, before any window opens.
 
@@ -32,9 +32,14 @@ struct GameDescription {
 // The usage and the keys, F11 and Escape included.
 std::string usageText(const GameDescription& game);
 
-// With --help or --version prints on stdout and ends the program with status
-// 0; with a mistake prints it and the usage on stderr and ends it with
-// kUsageExitStatus. Otherwise returns what the player asked for.
+// What stderr tells of a mistake, before the program's voice is put on it:
+// the refusal, then where the usage is.
+std::string refusalText(const GameDescription& game, const std::string& refusal);
+
+// Names the program for its stderr lines (stderr_voice.h). With --help (-h)
+// or --version prints on stdout and ends the program with status 0; with a
+// mistake says it on stderr and ends it with kUsageExitStatus. Otherwise
+// returns what the player asked for.
 ScreenRequest readCommandLine(const GameDescription& game, int argc, char** argv);
 
 constexpr int kUsageExitStatus = 2;

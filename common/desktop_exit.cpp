@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "stderr_voice.h"
+
 namespace {
 
 constexpr int kDesktopSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -52,14 +54,14 @@ void dieWithTheGame() {
 
 }  // namespace
 
-void installDesktopExits(const char* game) {
+void installDesktopExits() {
     static bool installed = false;
     if (installed) return;
     installed = true;
 
     const char* display = std::getenv("DISPLAY");
-    displayLostLine = std::string(game) + ": lost the connection to the display" +
-                      (display != nullptr ? std::string(" ") + display : std::string()) + "\n";
+    displayLostLine = inProgramVoice(programName(), std::string("lost the connection to the display") +
+                                                        (display != nullptr ? std::string(" ") + display : ""));
     XSetIOErrorHandler(endOnDisplayLoss);
 
     struct sigaction brokenPipe {};

@@ -9,7 +9,7 @@
 
 // Call once, after allegro_init, once the game's window is open. From then on:
 // - a broken connection to the display writes the one line
-//   "<game>: lost the connection to the display <DISPLAY>" on stderr and ends
+//   "<program>: lost the connection to the display <DISPLAY>" on stderr and ends
 //   the program with kDisplayLostExitStatus at once (_exit: no exit handler,
 //   so not Allegro's);
 // - SIGPIPE no longer ends the program silently: a write to a dead
@@ -20,6 +20,6 @@
 // - a message box (xmessage) that the game opens goes with the game however
 //   the game ends: the kernel kills it when the game's main thread ends.
 // Allegro keeps its handlers of SIGSEGV, SIGFPE, SIGILL, SIGABRT and SIGQUIT.
-void installDesktopExits(const char* game);
+void installDesktopExits();
 
 constexpr int kDisplayLostExitStatus = 1;

@@ -23,12 +23,12 @@ void watchWindow(const char* title) {
     if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
-    installDesktopExits(title);
+    installDesktopExits();
 }
 
 ScreenServices gameWindowServices() {
-    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow, desktopXftDpi, viewDesktop, askWindowManagerFullscreen,
-            placeGameWindow, coverMonitor};
+    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow,     desktopXftDpi,
+            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor};
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {

@@ -3,7 +3,6 @@
 #include <allegro.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "frame.h"
 #include "scale_choice.h"
 #include "startup.h"
+#include "stderr_voice.h"
 
 namespace {
 
@@ -98,15 +98,14 @@ bool openFullscreen() {
     const DesktopView view = services.viewDesktop();
     const MonitorSet monitors = monitorsOf(view);
     if (monitors.root.width == 0) {
-        std::fprintf(stderr, "%s: cannot go fullscreen: the desktop's resolution is unknown; staying in the window\n",
-                     gameTitle);
+        sayOnStderr("cannot go fullscreen: the desktop's resolution is unknown; staying in the window");
         return false;
     }
     const std::optional<ScreenRect> window = screenKind == ScreenKind::Window ? view.window : std::nullopt;
     const FullscreenPlacement placement = placeFullscreen(monitors, window);
     const int card = view.windowManagerFullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
     if (services.setGraphicsMode(card, placement.screen.width, placement.screen.height, 0, 0) != 0) {
-        std::fprintf(stderr, "%s: cannot go fullscreen: %s; staying in the window\n", gameTitle, allegro_error);
+        sayOnStderr(std::string("cannot go fullscreen: ") + allegro_error + "; staying in the window");
         return false;
     }
     if (view.windowManagerFullscreen) {
@@ -157,8 +156,8 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
 
     const ScaleChoice choice = chooseWindowScale(scaleSources(request));
     if (choice.lowered())
-        std::fprintf(stderr, "%s: scale %d does not fit the desktop; using scale %d\n", title, choice.wantedScale,
-                     choice.scale);
+        sayOnStderr("scale " + std::to_string(choice.wantedScale) + " does not fit the desktop; using scale " +
+                    std::to_string(choice.scale));
     windowScale = choice.scale;
     if (!(request.fullscreen && openFullscreen())) {
         if (const int failure = openWindow(); failure != 0) return failure;

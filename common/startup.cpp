@@ -7,25 +7,27 @@
 #include <cstring>
 #include <string>
 
+#include "failure_reason.h"
+#include "stderr_voice.h"
+
 namespace {
 
 // Set on Allegro's window thread, read by the game's loop.
 std::atomic<bool> closeButtonPressed{false};
 
-// allegro_init leaves no reason when there is no X server to talk to.
-std::string failureReason() {
-    if (allegro_error[0] != '\0') return allegro_error;
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') return "no display could be opened: DISPLAY is not set";
-    return std::string("no display could be opened at DISPLAY=") + display;
-}
-
 }  // namespace
 
 void failStartupStep(const char* game, const char* step) {
+    const std::string reason = startupFailureReason();
+    // Without a box, the line goes to stderr in the program's voice rather
+    // than to stdout, where Allegro would print the box's text.
+    if (!messageBoxesShown()) {
+        sayOnStderr(std::string("cannot start: ") + step + " failed: " + reason);
+        std::exit(kStartupFailureExitStatus);
+    }
     // Closed first, so that no fullscreen hides the message.
     if (screen != nullptr) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    allegro_message("%s cannot start: %s failed: %s\n", game, step, failureReason().c_str());
+    allegro_message("%s cannot start: %s failed: %s\n", game, step, reason.c_str());
     std::exit(kStartupFailureExitStatus);
 }
 

@@ -25,6 +25,10 @@ int white() { return makecol(255, 255, 255); }
 
 }  // namespace
 
+int backgroundColour() { return makecol(0, 0, 0); }
+int ballColour() { return makecol(0, 255, 0); }
+int blockColour() { return white(); }
+
 void drawTitleScreen(BITMAP* target) {
     textprintf_centre(target, font, kCentreXPx, kTitleTopYPx, white(), "%s", kTitleText);
     textprintf_centre(target, font, kCentreXPx, kStartTopYPx, white(), "%s", kStartText);
@@ -37,10 +41,10 @@ void drawGameOver(BITMAP* target) {
 }
 
 void drawFrame(BITMAP* target, const Jumper& game) {
-    rectfill(target, 0, 0, kFrameWidthPx, kFrameHeightPx, makecol(0, 0, 0));
-    circlefill(target, kBallCentreXPx, game.ballY, kBallRadiusPx, makecol(0, 255, 0));
+    rectfill(target, 0, 0, kFrameWidthPx, kFrameHeightPx, backgroundColour());
+    circlefill(target, kBallCentreXPx, game.ballY, kBallRadiusPx, ballColour());
     rectfill(target, game.blockX - kBlockHalfWidthPx, kBlockTopYPx, game.blockX + kBlockHalfWidthPx, kBlockBottomYPx,
-             white());
+             blockColour());
     textprintf(target, font, kScoreXPx, kStatusYPx, white(), kScoreFormat, game.score);
     textprintf(target, font, kHintXPx, kStatusYPx, white(), "%s", kJumpHintText);
     if (game.cheerTimer > 0)

@@ -21,4 +21,9 @@ void drawGameOver(BITMAP* target);
 // The whole frame of a pass: background, ball, block, score, hint, cheer.
 void drawFrame(BITMAP* target, const Jumper& game);
 
+// The frame's colours, which the icon shares.
+int backgroundColour();
+int ballColour();
+int blockColour();
+
 }  // namespace hopscorch

@@ -68,14 +68,17 @@ int main(int argc, char** argv) {
     showFrame(backBuffer);
     waitForStartOrQuit();
 
-    while (!quitRequested()) {
+    // The Game Over wait ends only when the player quits; a tap that ended it
+    // may be over by the loop's test, so the test remembers it.
+    bool quitAtGameOver = false;
+    while (!quitRequested() && !quitAtGameOver) {
         updateGame(game);
         if (!game.alive) {
             // Over the last frame shown, which the back buffer still holds.
             drawGameOver(backBuffer);
             showFrame(backBuffer);
             waitForQuit();
-            break;  // a tap that ended the wait is over: key[] no longer shows it
+            quitAtGameOver = true;
         }
         drawFrame(backBuffer, game);
         showFrame(backBuffer);

@@ -1,5 +1,6 @@
 #include "showcase.h"
 #include "game_descriptor.h"
+#include "icon_drawing.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
 
@@ -20,7 +21,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {kGameName, drawShowcase, 0, 314, 150};
+    static const Showcase kShowcase = {kGameName, drawShowcase, drawIcon};
     return kShowcase;
 }
 

@@ -1,6 +1,7 @@
-// GAME_snapshot OUTPUT_DIR: draws its game's showcase frame off screen and
-// writes into OUTPUT_DIR GAME.png (the whole frame), GAME-SIZE.png icons and
-// GAME_window_identity.cpp, the program's window identity with the same icons.
+// GAME_snapshot OUTPUT_DIR: draws its game's showcase frame and icons off
+// screen and writes into OUTPUT_DIR GAME.png (the whole frame), GAME-SIZE.png
+// icons and GAME_window_identity.cpp, the program's window identity with the
+// same icons at the window's sizes.
 
 #include <allegro.h>
 
@@ -16,28 +17,28 @@
 
 namespace {
 
-constexpr int kIconSizesPx[] = {ICON_SIZES_PX};  // from icon_sizes.txt
+constexpr int kIconSizesPx[] = {ICON_SIZES_PX};               // from icon_sizes.txt
+constexpr int kWindowIconSizesPx[] = {WINDOW_ICON_SIZES_PX};  // from window_icon_sizes.txt
 constexpr unsigned kOpaqueAlpha = 0xff000000u;
 
-// The icon at sizePx: the showcase's square of the frame, scaled.
-BITMAP* makeIcon(BITMAP* frame, const Showcase& showcase, int sizePx) {
+// The icon at sizePx, drawn for that size by the game.
+BITMAP* makeIcon(const Showcase& showcase, int sizePx) {
     BITMAP* icon = create_bitmap(sizePx, sizePx);
-    stretch_blit(frame, icon, showcase.iconLeft, showcase.iconTop, showcase.iconSizePx, showcase.iconSizePx, 0, 0,
-                 sizePx, sizePx);
+    showcase.drawIcon(icon);
     return icon;
 }
 
 // The icons as _NET_WM_ICON holds them (window_identity.h), one size a line.
-bool writeWindowIdentity(BITMAP* frame, const Showcase& showcase, const std::string& path) {
+bool writeWindowIdentity(const Showcase& showcase, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) return false;
     std::fprintf(file,
-                 "// Written by the snapshot tool: %s's window identity, its icons drawn from its showcase.\n"
+                 "// Written by the snapshot tool: %s's window identity, with its icons.\n"
                  "#include \"game_descriptor.h\"\n#include \"window_identity.h\"\n\nnamespace {\nconst unsigned long "
                  "kIcon[] = {\n",
                  showcase.game);
-    for (int size : kIconSizesPx) {
-        BITMAP* icon = makeIcon(frame, showcase, size);
+    for (int size : kWindowIconSizesPx) {
+        BITMAP* icon = makeIcon(showcase, size);
         std::fprintf(file, "%d, %d,", size, size);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
@@ -64,11 +65,11 @@ bool writeShowcase(const Showcase& showcase, const std::string& directory) {
     const std::string prefix = directory + "/" + showcase.game;
     bool written = savePng(frame, prefix + ".png");
     for (int size : kIconSizesPx) {
-        BITMAP* icon = makeIcon(frame, showcase, size);
+        BITMAP* icon = makeIcon(showcase, size);
         written = savePng(icon, prefix + "-" + std::to_string(size) + ".png") && written;
         destroy_bitmap(icon);
     }
-    written = writeWindowIdentity(frame, showcase, prefix + "_window_identity.cpp") && written;
+    written = writeWindowIdentity(showcase, prefix + "_window_identity.cpp") && written;
     destroy_bitmap(frame);
     return written;
 }

@@ -9,6 +9,8 @@
 #include "card_game_startup.h"
 #include "game_window.h"
 #include "lcg_random.h"
+#include "quiet_alsa.h"
+#include "startup.h"
 #include "tick_source.h"
 
 namespace quipsnap {
@@ -22,7 +24,10 @@ const StartupServices kAllegroServices = {
     install_mouse,
     text_mode,
     reserve_voices,
-    install_sound,
+    [](int digitalDriver, int midiDriver, const char* unused) {
+        const QuietAlsa quiet;
+        return install_sound(digitalDriver, midiDriver, unused);
+    },
     [] { return std::time(nullptr); },
     lcg::srand,
     [](int ticksPerSecond) { return startTickSource(ticksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE); },

@@ -21,13 +21,14 @@ constexpr const char* kTitleText = "Quipsnap";
 constexpr const char* kFlipsFormat = "Flips:  %d";
 constexpr const char* kInstructionsText = "Match the slogan with the company in the least amount of flips.";
 
-int backgroundColour() { return makecol(0, pulseLevel, 0); }
-int cardBackColour() { return makecol(200, 0, 0); }
-int outerBorderColour() { return makecol(255, 0, 0); }
-int innerBorderColour() { return makecol(225, 0, 0); }
 int textColour() { return makecol(255, 255, 255); }
 
 }  // namespace
+
+int backgroundColour(int level) { return makecol(0, level, 0); }
+int cardBackColour() { return makecol(200, 0, 0); }
+int outerBorderColour() { return makecol(255, 0, 0); }
+int innerBorderColour() { return makecol(225, 0, 0); }
 
 int maskColour() { return makecol(255, 0, 255); }
 
@@ -49,7 +50,7 @@ void CardBoard::draw(BITMAP* dest) const {
 }
 
 void composeFrame() {
-    rectfill(backBuffer, 0, 0, backBuffer->w, backBuffer->h, backgroundColour());
+    rectfill(backBuffer, 0, 0, backBuffer->w, backBuffer->h, backgroundColour(pulseLevel));
     rectfill(textLayer, 0, 0, textLayer->w, textLayer->h, maskColour());
     board->draw(backBuffer);
     // The title comes after the cards' texts and the bottom lines after the

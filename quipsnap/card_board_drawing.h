@@ -17,6 +17,13 @@ extern BITMAP* textLayer;
 // background that every text is written on (start-up sets it with text_mode).
 int maskColour();
 
+// The board's colours, which the icon shares: the background at a pulse
+// level (0 to 255) and a face-down card's back and borders.
+int backgroundColour(int level);
+int cardBackColour();
+int outerBorderColour();
+int innerBorderColour();
+
 // The whole frame: both layers filled and drawn, the text layer laid onto
 // the backBuffer.
 void composeFrame();

@@ -6,6 +6,7 @@
 
 #include "card_board_drawing.h"
 #include "card_game.h"
+#include "failure_reason.h"
 #include "frame.h"
 #include "game_descriptor.h"
 #include "presentation.h"
@@ -38,7 +39,7 @@ void reportFailure(const StartupServices& services, GraphicsMode mode, const cha
     else
         leaveFullscreenForMessage();
     services.showMessage(text);
-    services.showMessage((kReportPrefix + std::string(allegro_error) + "\n").c_str());
+    services.showMessage((kReportPrefix + startupFailureReason() + "\n").c_str());
     if (outcome == Outcome::EndProgram) services.endProgram(kStartupFailureExitStatus);
     returnAfterMessage();
 }

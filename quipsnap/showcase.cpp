@@ -4,6 +4,7 @@
 #include "card_board_drawing.h"
 #include "card_game.h"
 #include "game_descriptor.h"
+#include "icon_drawing.h"
 #include "lcg_random.h"
 
 namespace quipsnap {
@@ -32,7 +33,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {kGameName, drawShowcase, 0, 120, 220};
+    static const Showcase kShowcase = {kGameName, drawShowcase, drawIcon};
     return kShowcase;
 }
 

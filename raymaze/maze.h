@@ -19,6 +19,13 @@ extern int floorTexture[kTextureSizeTexels * kTextureSizeTexels];
 void generateMaze();
 void generateTextures();
 
+// The textures' colours (0x00RRGGBB) at each level of their noise, 0 to
+// kNoiseLevels - 1, and of the mortar between the bricks; the icon shares them.
+constexpr int kNoiseLevels = 63;  // rand() % 63
+constexpr int kMortar = 0;
+int brickColour(int level);
+int floorColour(int level);
+
 // Each fills the 64x64 texture it is given.
 void makeWallTexture(int* texture);
 void makeFloorTexture(int* texture);

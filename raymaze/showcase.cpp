@@ -1,5 +1,6 @@
 #include "showcase.h"
 #include "game_descriptor.h"
+#include "icon_drawing.h"
 #include "lcg_random.h"
 #include "maze.h"
 #include "maze_drawing.h"
@@ -18,7 +19,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {kGameName, drawShowcase, 80, 0, 480};
+    static const Showcase kShowcase = {kGameName, drawShowcase, drawIcon};
     return kShowcase;
 }
 

@@ -2,6 +2,7 @@
 // screen x - scrollX; a height h shows on row H - h of a bitmap H rows tall.
 
 #include "course.h"
+#include "course_colours.h"
 
 namespace ridgewalk {
 namespace {
@@ -23,16 +24,17 @@ constexpr int kFootSpreadPx = 8;
 constexpr const char* kShoutText = "Crikey!";
 constexpr int kTransparentTextBackground = -1;
 
+int bubbleColour() { return makecol(255, 64, 0); }
+int shoutTextColour() { return makecol(255, 255, 0); }
+
+}  // namespace
+
 int skyColour() { return makecol(128, 196, 255); }
 int bandColour() { return makecol(64, 96, 128); }
 int columnColour() { return makecol(64, 128, 32); }
 int flagColour() { return makecol(255, 0, 0); }
 int poleColour() { return makecol(196, 196, 196); }
 int walkerColour() { return makecol(255, 196, 32); }
-int bubbleColour() { return makecol(255, 64, 0); }
-int shoutTextColour() { return makecol(255, 255, 0); }
-
-}  // namespace
 
 void Course::draw(BITMAP* target) const {
     const int width = target->w;

@@ -1,6 +1,7 @@
 #include "showcase.h"
 #include "course.h"
 #include "game_descriptor.h"
+#include "icon_drawing.h"
 
 namespace ridgewalk {
 
@@ -26,7 +27,7 @@ void drawShowcase(BITMAP* frame) {
 }  // namespace
 
 const Showcase& showcase() {
-    static const Showcase kShowcase = {kGameName, drawShowcase, 260, 230, 240};
+    static const Showcase kShowcase = {kGameName, drawShowcase, drawIcon};
     return kShowcase;
 }
 

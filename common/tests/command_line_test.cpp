@@ -1,6 +1,7 @@
 // The games' command line, as players type it.
 
 #include "command_line.h"
+#include "stderr_voice.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"BothInEitherOrder", {"--fullscreen", "--scale", "4"}, Action::Play, 4, true},
                       LineCase{"LastScaleWins", {"--scale", "2", "--scale", "5"}, Action::Play, 5, false},
                       LineCase{"Help", {"--help"}, Action::ShowHelp, {}, false},
+                      LineCase{"ShortHelp", {"-h"}, Action::ShowHelp, {}, false},
+                      LineCase{"ShortHelpAfterOptions", {"--fullscreen", "-h"}, Action::ShowHelp, {}, false},
                       LineCase{"HelpAfterOptions", {"--scale", "2", "--help"}, Action::ShowHelp, {}, false},
                       LineCase{"Version", {"--version"}, Action::ShowVersion, {}, false},
                       LineCase{"ScaleZero", {"--scale", "0"}, Action::Refuse, {}, false},
@@ -54,14 +57,48 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ScaleEqualsNothing", {"--scale="}, Action::Refuse, {}, false},
                       LineCase{"UnknownOption", {"--fast"}, Action::Refuse, {}, false},
                       LineCase{"StrayWord", {"hello"}, Action::Refuse, {}, false},
+                      LineCase{"OtherShortOption", {"-s"}, Action::Refuse, {}, false},
+                      LineCase{"HelpInCapitals", {"-H"}, Action::Refuse, {}, false},
                       LineCase{"UnknownBeforeHelp", {"--fast", "--help"}, Action::Refuse, {}, false}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(Usage, NamesTheProgramTheOptionsAndEveryKey) {
     const std::string usage = usageText({"anygame", "  Return        go\n"});
-    for (const char* part : {"Usage: anygame [--scale N] [--fullscreen]", "--scale N", "--fullscreen", "--help",
+    for (const char* part : {"Usage: anygame [--scale N] [--fullscreen]", "--scale N", "--fullscreen", "-h, --help",
                              "--version", "  Return        go\n", "F11", "Escape"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+struct VoiceCase {
+    const char* name;
+    std::string text;
+    std::string voiced;
+};
+
+class ProgramVoice : public ::testing::TestWithParam<VoiceCase> {};
+
+TEST_P(ProgramVoice, StartsEveryLineWithTheProgramsName) {
+    EXPECT_EQ(inProgramVoice("ridgewalk", GetParam().text), GetParam().voiced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProgramVoice,
+    ::testing::Values(VoiceCase{"Nothing", "", ""}, VoiceCase{"OneLine", "scale 3", "ridgewalk: scale 3\n"},
+                      VoiceCase{"OneEndedLine", "scale 3\n", "ridgewalk: scale 3\n"},
+                      VoiceCase{"TwoLines", "a\nb\n", "ridgewalk: a\nridgewalk: b\n"},
+                      VoiceCase{"LastLineUnended", "a\nb", "ridgewalk: a\nridgewalk: b\n"},
+                      VoiceCase{"EmptyLineBetween", "a\n\nb\n", "ridgewalk: a\nridgewalk: \nridgewalk: b\n"},
+                      VoiceCase{"ColonInside", "x: y", "ridgewalk: x: y\n"}),
+    [](const ::testing::TestParamInfo<VoiceCase>& info) { return std::string(info.param.name); });
+
+// A mistake on stderr: every line in the program's voice, the usage only
+// pointed to.
+TEST(Refusal, SaysTheMistakeAndWhereTheUsageIsInTheProgramsVoice) {
+    const CommandLine line = parseCommandLine({"--fast"});
+    ASSERT_EQ(line.action, Action::Refuse);
+    EXPECT_EQ(inProgramVoice("hopscorch", refusalText({"hopscorch", ""}, line.refusal)),
+              "hopscorch: unknown option '--fast'\n"
+              "hopscorch: try 'hopscorch --help' for the options and the keys\n");
 }
 
 }  // namespace

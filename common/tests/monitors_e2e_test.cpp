@@ -89,7 +89,8 @@ TEST_P(OnTwoMonitorsUnderAWindowManager, F11FillsTheRightMonitorAndF11AgainGives
     Window window = game->waitForWindow(windowTitle(GetParam()), kStartSeconds);
     XMoveWindow(display, window, e2e::kRightMonitor.x + kWindowOnTheRightXPx, kWindowOnTheRightYPx);
     XSync(display, False);
-    ASSERT_TRUE(e2e::waitUntil([&] { return e2e::areaOnScreen(display, window).x > e2e::kRightMonitor.x; }, kSwitchSeconds));
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return e2e::areaOnScreen(display, window).x > e2e::kRightMonitor.x; }, kSwitchSeconds));
     e2e::focus(display, window);
     const e2e::ScreenArea windowed = e2e::areaOnScreen(display, window);
     ASSERT_EQ(windowed.width, kFrameWidthPx);

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Presses, EscapeAtGameOver,
 TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_NE(game.output().find("no display could be opened"), std::string::npos) << game.output();
+    EXPECT_EQ(game.output(),
+              std::string(kGameName) +
+                  ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set\n");
 }
 
 }  // namespace

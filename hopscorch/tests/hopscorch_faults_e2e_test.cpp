@@ -24,7 +24,7 @@ TEST(HopscorchFaults, OnTheTitleScreen) {
         ASSERT_TRUE(hopscorch_screen::showsTitle(e2e::waitForScreen(
             run.display(), run.window, hopscorch_screen::showsTitle, hopscorch_screen::kWaitSeconds)));
     }
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 // Space held jumps again at each landing; a block may still end the game
@@ -37,7 +37,7 @@ TEST(HopscorchFaults, InPlayWithSpaceHeld) {
         e2e::keyDown(run.display(), XK_space);
     }
     e2e::sleepSeconds(0.2);
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 TEST(HopscorchFaults, TimeFaultsInPlay) {

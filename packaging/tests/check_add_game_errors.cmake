@@ -6,6 +6,7 @@ cmake_minimum_required(VERSION 3.18)
 set(pieces
   "descriptor.txt|name=demo\ntitle=Demo\ndescription=a game for the check\n|its descriptor"
   "showcase.cpp||its showcase"
+  "icon_drawing.cpp||its icon"
   "main.cpp||its program"
   "package/demo.desktop||its menu entry"
   "package/demo.6||its manual page"

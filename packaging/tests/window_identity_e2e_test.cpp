@@ -1,6 +1,6 @@
 // Each game's window as a desktop reads it: the class its menu entry names,
-// its process, and its icons at the installed sizes, the installed pictures
-// pixel for pixel.
+// its process, and its icons at the title bar's, the task bar's and the task
+// switcher's sizes (16, 32 and 48 px), the installed pictures pixel for pixel.
 
 #include "window_manager.h"
 #include "window_properties.h"
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double kWindowSeconds = 10.0;
-constexpr int kIconSizesPx[] = {ICON_SIZES_PX};
+constexpr int kWindowIconSizesPx[] = {WINDOW_ICON_SIZES_PX};
 
 // The picture the build drew for installing, pixels as 0xAARRGGBB; empty when unreadable.
 e2e::Image readPng(const std::string& path) {
@@ -56,9 +56,9 @@ TEST(WindowIdentity, EveryGamesWindowCarriesItsClassProcessHostAndInstalledIcons
         EXPECT_EQ(e2e::readClientMachine(display, window), hostName());
 
         std::vector<e2e::Image> icons = e2e::readWindowIcons(display, window);
-        ASSERT_EQ(icons.size(), std::size(kIconSizesPx));
+        ASSERT_EQ(icons.size(), std::size(kWindowIconSizesPx));
         for (size_t i = 0; i < icons.size(); ++i) {
-            const std::string size = std::to_string(kIconSizesPx[i]);
+            const std::string size = std::to_string(kWindowIconSizesPx[i]);
             EXPECT_TRUE(e2e::samePicture(
                 icons[i], readPng(std::string(IMAGE_DIR "/").append(name).append("-").append(size).append(".png"))))
                 << size;
@@ -83,9 +83,9 @@ MeanColour meanColour(const e2e::Image& image) {
 }
 
 // Under a real window manager the title bar shows the game's own icon: the
-// square at its left has the colours of the installed icon, scaled.
-// hopscorch's icon, mostly black, is far in colour from Allegro's own green
-// icon on the title bar's blue, so the two are told apart.
+// square at its left has the colours of the installed 16 px icon. The mostly
+// black hopscorch icon is far in colour from Allegro's own green icon on the
+// title bar's blue, so the two are told apart.
 TEST(WindowIdentityUnderAWindowManager, TheTitleBarShowsTheGamesIcon) {
     constexpr double kChannelTolerance = 40.0;  // openbox scales and blends the icon
     const std::string name = "hopscorch";
@@ -97,8 +97,11 @@ TEST(WindowIdentityUnderAWindowManager, TheTitleBarShowsTheGamesIcon) {
     const e2e::Image shown = e2e::shotOfArea(server.connection(), e2e::titleBarIconOf(server.connection(), window));
     ASSERT_FALSE(shown.pixels.empty()) << "no title bar around the window";
     const MeanColour onTitleBar = meanColour(shown);
-    const MeanColour installed = meanColour(readPng(
-        std::string(IMAGE_DIR "/").append(name).append("-").append(std::to_string(kIconSizesPx[0])).append(".png")));
+    const MeanColour installed = meanColour(readPng(std::string(IMAGE_DIR "/")
+                                                        .append(name)
+                                                        .append("-")
+                                                        .append(std::to_string(kWindowIconSizesPx[0]))
+                                                        .append(".png")));
     EXPECT_NEAR(onTitleBar.red, installed.red, kChannelTolerance);
     EXPECT_NEAR(onTitleBar.green, installed.green, kChannelTolerance);
     EXPECT_NEAR(onTitleBar.blue, installed.blue, kChannelTolerance);

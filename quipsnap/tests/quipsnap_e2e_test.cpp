@@ -81,6 +81,8 @@ protected:
         ASSERT_TRUE(box) << game->output();
         EXPECT_EQ(box->text.rfind("REPORT:  ", 0), 0u) << box->text;
         game->dismiss(*box);
+        // The boxes say it; ALSA's own lines about the missing device stay off stderr.
+        EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
     }
 
     // The program's game, in this process.
@@ -244,11 +246,9 @@ INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapProgram, ::testing::Values(e2e::Sound::N
 TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output().rfind("ERROR:  Failed to initialize allegro library.  Terminating program.\n"
-                                  "REPORT:  ",
-                                  0),
-              0u)
-        << game.output();
+    EXPECT_EQ(game.output(),
+              "ERROR:  Failed to initialize allegro library.  Terminating program.\n"
+              "REPORT:  no display could be opened: DISPLAY is not set\n");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(QuipsnapFaults, InTheFirstStartUpBox) {
         ASSERT_TRUE(box.has_value()) << run.game->output();
         EXPECT_EQ(box->text, kFirstBoxText);
     }
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 TEST(QuipsnapFaults, InTheSecondStartUpBox) {
@@ -55,7 +55,7 @@ TEST(QuipsnapFaults, InTheSecondStartUpBox) {
         ASSERT_TRUE(box.has_value()) << run.game->output();
         EXPECT_EQ(box->text.rfind(kSecondBoxStart, 0), 0u) << box->text;
     }
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 TEST(QuipsnapFaults, OnTheFirstFrames) {
@@ -64,7 +64,7 @@ TEST(QuipsnapFaults, OnTheFirstFrames) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         EXPECT_FALSE(run.game->waitForMessageBox(0).has_value());
     }
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
@@ -76,7 +76,7 @@ TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
         XSync(run.display(), False);
     }
     e2e::sleepSeconds(0.3);
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 // The background pulses with every sixth tick, no input needed.

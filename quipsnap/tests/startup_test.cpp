@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ constexpr const char* kReason = "the fake says no";
 
 // What the fakes see; only ever touched inside the child.
 std::set<std::string> failingCalls;
+bool failWithoutReason = false;  // as allegro_init without an X server: allegro_error left empty
 int logFd = -1;
 // A desktop of one 1920x1080 monitor whose window manager makes windows
 // fullscreen, or one the fakes know nothing of.
@@ -41,7 +43,7 @@ void record(const std::string& line) {
 int result(const std::string& call, int failure = -1) {
     record(call);
     if (failingCalls.count(call) == 0) return 0;
-    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", kReason);
+    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", failWithoutReason ? "" : kReason);
     return failure;
 }
 
@@ -102,7 +104,14 @@ struct StartUpRecord {
     int status = -1;
 };
 
-StartUpRecord startUpWith(const std::set<std::string>& failing, const ScreenRequest& screenRequest = kOneToOneWindow) {
+// DISPLAY is the child's when given; a null one unsets it.
+struct Environment {
+    bool failWithoutReason = false;
+    std::optional<const char*> display;
+    ScreenRequest screen = kOneToOneWindow;
+};
+
+StartUpRecord startUpWith(const std::set<std::string>& failing, const Environment& environment = {}) {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
     pid_t child = fork();
@@ -110,8 +119,11 @@ StartUpRecord startUpWith(const std::set<std::string>& failing, const ScreenRequ
         close(fds[0]);
         logFd = fds[1];
         failingCalls = failing;
-        onAFullscreenDesktop = screenRequest.fullscreen;
-        startUp(kFakeServices, screenRequest);
+        failWithoutReason = environment.failWithoutReason;
+        if (environment.display && *environment.display != nullptr) setenv("DISPLAY", *environment.display, 1);
+        if (environment.display && *environment.display == nullptr) unsetenv("DISPLAY");
+        onAFullscreenDesktop = environment.screen.fullscreen;
+        startUp(kFakeServices, environment.screen);
         record(backBuffer != nullptr && textLayer != nullptr ? "startUp returned with both layers"
                                                              : "startUp returned without a layer");
         _exit(kReturnedStatus);
@@ -211,6 +223,29 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"create_bitmap 640x480, second", true,
                     "ERROR:  Failed to create the text layer.  Terminating program.\n"}));
 
+struct ReasonlessCase {
+    const char* name;
+    const char* display;  // null: unset
+    const char* report;
+};
+
+class ReasonlessFailure : public ::testing::TestWithParam<ReasonlessCase> {};
+
+// Allegro gives no reason when it finds no X server; the report says which
+// display could not be opened, as the other games' start-up does.
+TEST_P(ReasonlessFailure, ReportsWhichDisplayCouldNotBeOpened) {
+    StartUpRecord run = startUpWith({"allegro_init"}, {true, GetParam().display});
+    ASSERT_EQ(run.calls.size(), 4u);
+    EXPECT_EQ(run.calls[2], std::string("message: REPORT:  ") + GetParam().report + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, ReasonlessFailure,
+    ::testing::Values(ReasonlessCase{"Unset", nullptr, "no display could be opened: DISPLAY is not set"},
+                      ReasonlessCase{"Empty", "", "no display could be opened: DISPLAY is not set"},
+                      ReasonlessCase{"Named", ":97", "no display could be opened at DISPLAY=:97"}),
+    [](const ::testing::TestParamInfo<ReasonlessCase>& info) { return std::string(info.param.name); });
+
 TEST(StartUp, WithoutDigitalSoundReportsAndGoesOnSilently) {
     StartUpRecord run = startUpWith({"install_sound autodetect"});
     std::vector<std::string> expected = kUpToSound;
@@ -239,7 +274,7 @@ TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
 // Started fullscreen, the game leaves it for the sound boxes, which keep
 // their order and words, and takes it again once they are answered.
 TEST(StartUp, FullscreenWithoutDigitalSoundShowsTheBoxesInTheWindowAndGoesBack) {
-    StartUpRecord run = startUpWith({"install_sound autodetect"}, ScreenRequest{std::nullopt, true});
+    StartUpRecord run = startUpWith({"install_sound autodetect"}, {.screen = ScreenRequest{std::nullopt, true}});
     const std::vector<std::string> fullscreen = {"set_gfx_mode windowed 1920x1080", "fullscreen on",
                                                  "watch close button of Quipsnap"};
     std::vector<std::string> expected = {"allegro_init", "set_color_depth 32"};

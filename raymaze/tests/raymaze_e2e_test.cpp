@@ -75,7 +75,9 @@ TEST_F(RaymazeProgram, CloseButtonEndsLikeEscape) {
 TEST(RaymazeWithoutDisplay, SaysSoAndExitsNonZero) {
     e2e::GameProcess game(GAME_PROGRAM, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_NE(game.output().find("no display could be opened: DISPLAY is not set"), std::string::npos) << game.output();
+    EXPECT_EQ(game.output(),
+              std::string(kGameName) +
+                  ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set\n");
 }
 
 }  // namespace

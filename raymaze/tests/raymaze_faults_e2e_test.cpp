@@ -16,7 +16,7 @@ namespace {
 TEST(RaymazeFaults, OnTheFirstFrames) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
@@ -26,7 +26,7 @@ TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
         e2e::keyDown(run.display(), XK_Up);
     }
     e2e::sleepSeconds(0.3);
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 // Turning never meets a wall: the view changes in every pass.

@@ -18,7 +18,7 @@ constexpr double kWalkSeconds = 90.0;  // the walk to a box takes about 20 s, lo
 TEST(RidgewalkFaults, OnTheFirstFrames) {
     e2e::FaultGroup group(GAME_PROGRAM);
     for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 TEST(RidgewalkFaults, WhileWalkingWithAKeyHeld) {
@@ -28,7 +28,7 @@ TEST(RidgewalkFaults, WhileWalkingWithAKeyHeld) {
         e2e::keyDown(run.display(), XK_Right);
     }
     e2e::sleepSeconds(0.3);
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 // Hopping right without pause ends in a pit or on the flag.
@@ -46,7 +46,7 @@ TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
         e2e::keyUp(run.display(), XK_space);
         e2e::keyUp(run.display(), XK_Right);
     }
-    group.expectEachFaultToEndTheGame(kGameTitle);
+    group.expectEachFaultToEndTheGame(kGameName);
 }
 
 // Space held jumps again at each landing, in place: the frame never stands

@@ -36,8 +36,8 @@ XServer::XServer(const std::string& screenSize) {
         std::string fd = std::to_string(pipeFds[1]);
         // -noreset: a reset, when the last client leaves, drops any client
         // still connecting; the server must not depend on our own connection.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSize.c_str(), "-r", "-noreset", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSize.c_str(), "-r", "-noreset",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
