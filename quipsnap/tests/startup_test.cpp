@@ -274,7 +274,9 @@ TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
 // Started fullscreen, the game leaves it for the sound boxes, which keep
 // their order and words, and takes it again once they are answered.
 TEST(StartUp, FullscreenWithoutDigitalSoundShowsTheBoxesInTheWindowAndGoesBack) {
-    StartUpRecord run = startUpWith({"install_sound autodetect"}, {.screen = ScreenRequest{std::nullopt, true}});
+    StartUpRecord run =
+        startUpWith({"install_sound autodetect"},
+                    {.failWithoutReason = false, .display = std::nullopt, .screen = ScreenRequest{std::nullopt, true}});
     const std::vector<std::string> fullscreen = {"set_gfx_mode windowed 1920x1080", "fullscreen on",
                                                  "watch close button of Quipsnap"};
     std::vector<std::string> expected = {"allegro_init", "set_color_depth 32"};
