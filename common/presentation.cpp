@@ -40,8 +40,10 @@ std::atomic<int> switchPresses{0};
 std::atomic<bool> switchKeyDown{false};
 
 void onKeyEvent(int scanCode) {
-    if ((scanCode & ~kScanCodeReleased) != KEY_F11) return;
+    const int pressedKey = scanCode & ~kScanCodeReleased;
     const bool released = (scanCode & kScanCodeReleased) != 0;
+    if (pressedKey == KEY_ESC && !released) pressEscape();
+    if (pressedKey != KEY_F11) return;
     if (!released && !switchKeyDown) ++switchPresses;
     switchKeyDown = !released;
 }

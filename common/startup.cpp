@@ -14,6 +14,7 @@ namespace {
 
 // Set on Allegro's window thread, read by the game's loop.
 std::atomic<bool> closeButtonPressed{false};
+std::atomic<bool> escapePressed{false};
 
 }  // namespace
 
@@ -31,8 +32,13 @@ void failStartupStep(const char* game, const char* step) {
     std::exit(kStartupFailureExitStatus);
 }
 
-bool quitRequested() { return key[KEY_ESC] || closeButtonPressed; }
+bool quitRequested() { return key[KEY_ESC] || escapePressed || closeButtonPressed; }
 
 void pressCloseButton() { closeButtonPressed = true; }
 
-void forgetCloseButton() { closeButtonPressed = false; }
+void pressEscape() { escapePressed = true; }
+
+void forgetQuitRequest() {
+    closeButtonPressed = false;
+    escapePressed = false;
+}

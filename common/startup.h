@@ -16,9 +16,13 @@ inline void requireStartupStep(bool succeeded, const char* game, const char* ste
     if (!succeeded) failStartupStep(game, step);
 }
 
-// True while Escape is held and from the moment the close button was pressed.
+// True from the moment Escape or the close button was pressed, and while
+// Escape is held.
 bool quitRequested();
 
-// The close button's request, which tests press and clear without a window.
+// The presses, made on Allegro's input threads. Escape's is kept: key[] alone
+// misses a tap that is over between two looks, as when Allegro takes its press
+// and release together. Tests press and forget them without a window.
 void pressCloseButton();
-void forgetCloseButton();
+void pressEscape();
+void forgetQuitRequest();

@@ -20,7 +20,6 @@ constexpr GameDescription kDescription = {kGameName,
                                           "  Enter         start\n"
                                           "  Space         jump\n"};
 constexpr int kPassPauseMs = 20;
-constexpr int kScanCodeShift = 8;  // readkey() gives the scan code above the character
 
 void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
@@ -36,18 +35,8 @@ void waitForStartOrQuit() {
     while (!key[KEY_ENTER] && !quitRequested()) keepScreenAnswering();
 }
 
-// Allegro's key buffer keeps every press, however short: a tap that is over
-// between two polls of key[] still ends the game at Game Over.
-bool escapeTyped() {
-    while (keypressed())
-        if (readkey() >> kScanCodeShift == KEY_ESC) return true;
-    return false;
-}
-
-// Only presses made at Game Over count: the buffer is emptied first.
 void waitForQuit() {
-    clear_keybuf();
-    while (!quitRequested() && !escapeTyped()) keepScreenAnswering();
+    while (!quitRequested()) keepScreenAnswering();
 }
 
 }  // namespace
@@ -68,17 +57,13 @@ int main(int argc, char** argv) {
     showFrame(backBuffer);
     waitForStartOrQuit();
 
-    // The Game Over wait ends only when the player quits; a tap that ended it
-    // may be over by the loop's test, so the test remembers it.
-    bool quitAtGameOver = false;
-    while (!quitRequested() && !quitAtGameOver) {
+    while (!quitRequested()) {
         updateGame(game);
         if (!game.alive) {
             // Over the last frame shown, which the back buffer still holds.
             drawGameOver(backBuffer);
             showFrame(backBuffer);
             waitForQuit();
-            quitAtGameOver = true;
         }
         drawFrame(backBuffer, game);
         showFrame(backBuffer);

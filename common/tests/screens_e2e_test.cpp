@@ -113,6 +113,16 @@ TEST_P(UnderAWindowManager, AtTheDesktopsDoubleDpiTheWindowIsTwiceTodaysFrameAnd
     quit();
 }
 
+// Escape released right after its press quits as a held one does. At double
+// DPI each frame's copy holds Allegro's X lock longest, so its input thread
+// often takes the press and the release together, between two looks at key[].
+TEST_P(UnderAWindowManager, AnEscapeTapQuitsEvenAtDoubleDpi) {
+    e2e::mergeResources(server.display(), "Xft.dpi: 192");
+    start("");
+    e2e::holdKey(display, XK_Escape, 0.0);
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
+}
+
 TEST_P(UnderAWindowManager, F11FillsTheScreenAndF11AgainReturnsToTheWindow) {
     start("");
     const e2e::Image today = settledFrame();

@@ -25,7 +25,7 @@ protected:
         boardCleared = 0;
         pendingTicks = 0;
         key[KEY_ESC] = 0;
-        forgetCloseButton();
+        forgetQuitRequest();
         pointAt(0, 0, 0);
         lcg::srand(kSeed);
         newGame();

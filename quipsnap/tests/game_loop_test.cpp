@@ -11,7 +11,7 @@ class GameLoop : public FreshFrame {
 protected:
     void TearDown() override {
         key[KEY_ESC] = 0;
-        forgetCloseButton();
+        forgetQuitRequest();
         FreshFrame::TearDown();
     }
     // Clears pairs 0 to 8 and turns both cards of pair 9; returns the clock
