@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "desktop.h"
 #include "fullscreen_checks.h"
 #include "game_descriptor.h"
 #include "x_session.h"
@@ -31,10 +32,7 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
     e2e::XServer server;
     e2e::WindowManager windowManager(server);
     Display* display = server.connection();
-    e2e::GameProcess game(GAME_PROGRAM, &server,
-                          {.extraEnvironment = {},
-                           .commandPrefix = {"sh", "-c", "exec \"$0\" --fullscreen"},
-                           .sound = e2e::Sound::NoDevice});
+    e2e::GameProcess game(GAME_PROGRAM, &server, e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
     const char* const kTexts[] = {"ERROR:  Failure to install sound.  Attempting to run without sound.\n", "REPORT:  "};
     for (const char* text : kTexts) {
         std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);

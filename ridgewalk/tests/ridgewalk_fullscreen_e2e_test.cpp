@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "desktop.h"
 #include "fullscreen_checks.h"
 #include "x_session.h"
 
@@ -21,10 +22,7 @@ TEST(RidgewalkFullscreen, TheBoxThatEndsTheWalkShowsAboveTheGameAndReturnEndsIt)
     e2e::XServer server;
     e2e::WindowManager windowManager(server);
     Display* display = server.connection();
-    e2e::GameProcess game(GAME_PROGRAM, &server,
-                          {.extraEnvironment = {},
-                           .commandPrefix = {"sh", "-c", "exec \"$0\" --fullscreen"},
-                           .sound = e2e::Sound::SilentDevice});
+    e2e::GameProcess game(GAME_PROGRAM, &server, e2e::withArguments("--fullscreen"));
     // Fullscreen, the game has the keys, whichever window shows it.
     const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
     bool fullscreen = false;

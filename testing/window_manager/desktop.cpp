@@ -4,10 +4,8 @@
 
 namespace e2e {
 
-GameProcess::Options withArguments(const std::string& arguments) {
-    return {.extraEnvironment = {},
-            .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments},
-            .sound = Sound::SilentDevice};
+GameProcess::Options withArguments(const std::string& arguments, Sound sound) {
+    return {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments}, .sound = sound};
 }
 
 std::unique_ptr<GameProcess> startWithArguments(const std::string& program, XServer* server,

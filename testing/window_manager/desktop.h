@@ -16,7 +16,7 @@ namespace e2e {
 
 // The program started with arguments: the harness starts a prefix and the
 // program, so a shell puts the arguments after it.
-GameProcess::Options withArguments(const std::string& arguments);
+GameProcess::Options withArguments(const std::string& arguments, Sound sound = Sound::SilentDevice);
 
 // The program started once with arguments; a start that shows nothing is
 // the test's failure, never made again.
