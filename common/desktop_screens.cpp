@@ -37,26 +37,6 @@ private:
     Display* display_;
 };
 
-// A property of 32-bit values (as Xlib hands them: each in a long).
-std::vector<long> longsOf(Display* display, Window window, const char* name, Atom type) {
-    Atom actualType = 0;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
-                           &actualFormat, &count, &remaining, &data) == Success &&
-        data != nullptr) {
-        if (actualFormat == kCardinalFormatBits) {
-            const long* longs = reinterpret_cast<const long*>(data);
-            values.assign(longs, longs + count);
-        }
-        XFree(data);
-    }
-    return values;
-}
-
 MonitorSet monitorsOf(Display* display, Window root) {
     MonitorSet set;
     set.root =
@@ -80,8 +60,8 @@ MonitorSet monitorsOf(Display* display, Window root) {
 }
 
 std::optional<ScreenRect> workAreaOf(Display* display, Window root) {
-    const std::vector<long> areas = longsOf(display, root, "_NET_WORKAREA", XA_CARDINAL);
-    const std::vector<long> current = longsOf(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const std::vector<long> areas = windowPropertyLongs(display, root, "_NET_WORKAREA", XA_CARDINAL);
+    const std::vector<long> current = windowPropertyLongs(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
     const size_t desktop = current.empty() ? 0 : static_cast<size_t>(current[0]);
     if (areas.size() < (desktop + 1) * 4) return std::nullopt;
     const long* area = &areas[desktop * 4];
@@ -92,15 +72,15 @@ std::optional<ScreenRect> workAreaOf(Display* display, Window root) {
 // A window manager that is running (its check window is there and names
 // itself) and says it makes windows fullscreen.
 bool windowManagerDoesFullscreen(Display* display, Window root) {
-    const std::vector<long> check = longsOf(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const std::vector<long> check = windowPropertyLongs(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     if (check.empty()) return false;
     XErrorHandler previous = XSetErrorHandler(ignoreError);
     const std::vector<long> itself =
-        longsOf(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        windowPropertyLongs(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     XSync(display, False);
     XSetErrorHandler(previous);
     if (itself.empty() || itself[0] != check[0]) return false;
-    const std::vector<long> supported = longsOf(display, root, "_NET_SUPPORTED", XA_ATOM);
+    const std::vector<long> supported = windowPropertyLongs(display, root, "_NET_SUPPORTED", XA_ATOM);
     const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
     return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
 }
@@ -118,6 +98,25 @@ std::optional<ScreenRect> gameWindowOf(Display* display, Window root) {
 }
 
 }  // namespace
+
+std::vector<long> windowPropertyLongs(Display* display, Window window, const char* name, Atom type) {
+    Atom actualType = 0;
+    int actualFormat = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
+                           &actualFormat, &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        if (actualFormat == kCardinalFormatBits) {
+            const long* longs = reinterpret_cast<const long*>(data);
+            values.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
 
 DesktopView viewDesktop() {
     const OwnConnection connection;
@@ -157,7 +156,7 @@ void placeGameWindow(const ScreenRect& inside) {
     if (display == nullptr || _xwin.wm_window == 0) return;
     // A move places the frame's corner; the frame's left and top edges are
     // _NET_FRAME_EXTENTS' first and third values.
-    const std::vector<long> extents = longsOf(display, _xwin.wm_window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const std::vector<long> extents = windowPropertyLongs(display, _xwin.wm_window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     const int left = extents.size() == 4 ? static_cast<int>(extents[0]) : 0;
     const int top = extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
     XMoveWindow(display, _xwin.wm_window, inside.x - left, inside.y - top);

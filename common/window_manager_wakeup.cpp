@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <xalleg.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "desktop_screens.h"
 
 namespace {
 
@@ -20,16 +23,7 @@ constexpr std::chrono::milliseconds kWakeUpInterval{100};
 
 // The window manager says it runs through a check window named on the root.
 bool windowManagerRuns(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* value = nullptr;
-    const int read = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
-                                        &format, &count, &after, &value);
-    if (value != nullptr) XFree(value);
-    return read == Success && count > 0;
+    return !windowPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
 // A request any client may make before its window is mapped; answering it
