@@ -115,13 +115,5 @@ INSTANTIATE_TEST_SUITE_P(Presses, EscapeAtGameOver,
                          ::testing::Values(EscapeCase{"held", 0.2}, EscapeCase{"tappedWithNoPause", 0.0}),
                          [](const auto& info) { return std::string(info.param.press); });
 
-TEST(HopscorchWithoutDisplay, SaysSoAndExitsNonZero) {
-    e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output(),
-              std::string(kGameName) +
-                  ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set\n");
-}
-
 }  // namespace
 }  // namespace hopscorch

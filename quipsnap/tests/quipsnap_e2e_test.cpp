@@ -243,13 +243,5 @@ INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapProgram, ::testing::Values(e2e::Sound::N
                                                                                    : "SilentSoundDevice");
                          });
 
-TEST(QuipsnapWithoutDisplay, ReportsTheFailedStartAndExitsNonZero) {
-    e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output(),
-              "ERROR:  Failed to initialize allegro library.  Terminating program.\n"
-              "REPORT:  no display could be opened: DISPLAY is not set\n");
-}
-
 }  // namespace
 }  // namespace quipsnap

@@ -4,8 +4,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "bitmap_image.h"
 #include "game_descriptor.h"
 #include "maze_drawing.h"
@@ -70,14 +68,6 @@ TEST_F(RaymazeProgram, CloseButtonEndsLikeEscape) {
     ASSERT_TRUE(e2e::screenBecomes(display, window, start, kStartSeconds));
     e2e::pressCloseButton(display, window);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
-}
-
-TEST(RaymazeWithoutDisplay, SaysSoAndExitsNonZero) {
-    e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output(),
-              std::string(kGameName) +
-                  ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set\n");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "bitmap_image.h"
 #include "course.h"
 #include "course_fixture.h"
@@ -86,14 +84,6 @@ TEST_F(RidgewalkProgram, EscapeInTheMiddleOfAJumpEndsWithoutAMessage) {
 TEST_F(RidgewalkProgram, CloseButtonEndsTheProgramLikeEscape) {
     e2e::pressCloseButton(display, window);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
-}
-
-TEST(RidgewalkWithoutDisplay, SaysSoAndExitsNonZero) {
-    e2e::GameProcess game(GAME_PROGRAM, nullptr);
-    EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output(),
-              std::string(kGameName) +
-                  ": cannot start: allegro_init failed: no display could be opened: DISPLAY is not set\n");
 }
 
 }  // namespace

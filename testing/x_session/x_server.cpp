@@ -66,14 +66,18 @@ XServer::XServer(const std::string& screenSize) {
 }
 
 XServer::~XServer() {
-    if (connection_ != nullptr) XCloseDisplay(connection_);
+    disconnect();
     if (pid_ > 0) killAndReap(pid_, SIGTERM);
+}
+
+void XServer::disconnect() {
+    if (connection_ != nullptr) XCloseDisplay(connection_);
+    connection_ = nullptr;
 }
 
 void XServer::crash() {
     // Xlib's default I/O error handler would end this test at its next use.
-    if (connection_ != nullptr) XCloseDisplay(connection_);
-    connection_ = nullptr;
+    disconnect();
     killAndReap(pid_, SIGKILL);
     pid_ = -1;
 }

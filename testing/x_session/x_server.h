@@ -30,6 +30,10 @@ public:
     const std::string& display() const { return display_; }
     Display* connection() const { return connection_; }
 
+    // Closes our own connection, so that the server's clients are the
+    // programs' alone; connection() is null from then on.
+    void disconnect();
+
     // Ends the server at once, as a crash would (SIGKILL), after closing our
     // own connection to it; connection() is null from then on.
     void crash();
