@@ -2,6 +2,7 @@
 // reaches a window where it is aimed, and a screenshot reads what was drawn.
 
 #include "x_session.h"
+#include "window_properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -20,34 +21,23 @@ constexpr double kEventSeconds = 5.0;
 constexpr double kServerTurnSeconds = 0.3;
 constexpr int kClientRounds = 3;
 
-// What a short client (xrdb, say) leaves on the root window, or "" if none.
-std::string resourcesOf(Display* client) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    std::string resources;
-    if (XGetWindowProperty(client, DefaultRootWindow(client), XA_RESOURCE_MANAGER, 0, 1024, False, XA_STRING, &type,
-                           &format, &count, &remaining, &data) == Success &&
-        data != nullptr)
-        resources.assign(reinterpret_cast<const char*>(data), count);
-    if (data != nullptr) XFree(data);
-    return resources;
-}
+// What a short client leaves on the root window, as xrdb leaves the desktop's
+// resources there: a number of its own.
+constexpr const char* kLeftByAClient = "HARNESS_TEST_ROUND";
 
 // Xvfb resets when its last client leaves, dropping the root window's
-// resources and any client that connects meanwhile; the harness's must not.
+// properties and any client that connects meanwhile; the harness's must not.
 TEST(HarnessXServer, KeepsServingAndKeepsWhatItsLastClientLeft) {
     e2e::XServer server;
     server.disconnect();
-    std::string left;
-    for (int round = 1; round <= kClientRounds; ++round) {
+    std::vector<long> left;
+    for (long round = 1; round <= kClientRounds; ++round) {
         Display* client = XOpenDisplay(server.display().c_str());
         ASSERT_NE(client, nullptr) << "round " << round;
-        EXPECT_EQ(resourcesOf(client), left) << "round " << round;
-        left = "round:\t" + std::to_string(round) + "\n";
-        XChangeProperty(client, DefaultRootWindow(client), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(left.data()), static_cast<int>(left.size()));
+        EXPECT_EQ(e2e::readCardinals(client, DefaultRootWindow(client), kLeftByAClient), left) << "round " << round;
+        left = {round};
+        XChangeProperty(client, DefaultRootWindow(client), XInternAtom(client, kLeftByAClient, False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(left.data()), 1);
         XCloseDisplay(client);
         e2e::sleepSeconds(kServerTurnSeconds);
     }
