@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame.h"
 #include "game_list.h"
@@ -24,10 +25,8 @@ namespace {
 constexpr double kStartSeconds = 20.0;
 constexpr double kExitSeconds = 10.0;
 constexpr double kSwitchSeconds = 10.0;
-constexpr double kStillSeconds = 0.5;
-constexpr double kMouseSettleSeconds = 1.0;  // Allegro's first pointer moves are relative
-constexpr int kMonitorScale = 2;             // a 640x480 frame on a 1920x1080 monitor
-constexpr int kWindowOnTheRightXPx = 300;    // from the right monitor's left edge
+constexpr int kMonitorScale = 2;           // a 640x480 frame on a 1920x1080 monitor
+constexpr int kWindowOnTheRightXPx = 300;  // from the right monitor's left edge
 constexpr int kWindowOnTheRightYPx = 200;
 
 bool sameArea(const e2e::ScreenArea& a, const e2e::ScreenArea& b) {
@@ -61,7 +60,10 @@ protected:
 
     // With a sound device, so that no box interrupts it.
     void start(const std::string& arguments) {
-        game = e2e::startWithArguments(programPath(GetParam()), &server, arguments);
+        e2e::ReadyGame started =
+            e2e::startUntilReady(programPath(GetParam()), &server, arguments, windowTitle(GetParam()), kStartSeconds);
+        game = std::move(started.process);
+        window = started.window;
     }
     void quit() {
         e2e::holdKey(display, XK_Escape);
@@ -71,6 +73,7 @@ protected:
     e2e::XServer server{e2e::kTwoMonitorsScreenSize};
     Display* display = server.connection();
     std::unique_ptr<e2e::GameProcess> game;
+    Window window = 0;
 };
 
 class OnTwoMonitorsUnderAWindowManager : public OnTwoMonitors {
@@ -86,18 +89,16 @@ protected:
 TEST_P(OnTwoMonitorsUnderAWindowManager, F11FillsTheRightMonitorAndF11AgainGivesTheWindowBack) {
     const e2e::Image leftBefore = e2e::shotOfArea(display, e2e::kLeftMonitor);
     start("");
-    Window window = game->waitForWindow(windowTitle(GetParam()), kStartSeconds);
     XMoveWindow(display, window, e2e::kRightMonitor.x + kWindowOnTheRightXPx, kWindowOnTheRightYPx);
     XSync(display, False);
     ASSERT_TRUE(
         e2e::waitUntil([&] { return e2e::areaOnScreen(display, window).x > e2e::kRightMonitor.x; }, kSwitchSeconds));
-    e2e::focus(display, window);
     const e2e::ScreenArea windowed = e2e::areaOnScreen(display, window);
     ASSERT_EQ(windowed.width, kFrameWidthPx);
     // A game that stands still shows the same frame fullscreen.
-    const e2e::Image frame = e2e::screenshot(display, window);
-    e2e::sleepSeconds(kStillSeconds);
-    const bool standsStill = e2e::screenshot(display, window) == frame;
+    const bool standsStill = standsStillWhileIdle(GetParam());
+    const e2e::Image frame =
+        standsStill ? e2e::settledFrame(display, window, kStartSeconds) : e2e::screenshot(display, window);
 
     e2e::holdKey(display, XK_F11);
     EXPECT_TRUE(e2e::waitUntil([&] { return sameArea(e2e::areaOnScreen(display, window), e2e::kRightMonitor); },
@@ -116,8 +117,8 @@ TEST_P(OnTwoMonitorsUnderAWindowManager, F11FillsTheRightMonitorAndF11AgainGives
     e2e::holdKey(display, XK_F11);
     EXPECT_TRUE(e2e::waitUntil([&] { return sameArea(e2e::areaOnScreen(display, window), windowed); }, kSwitchSeconds));
     EXPECT_FALSE(e2e::hasWindowState(display, window, "_NET_WM_STATE_FULLSCREEN"));
-    // The window's close button still quits.
-    e2e::sleepSeconds(kMouseSettleSeconds);
+    // The window's close button still quits: a click on the decoration,
+    // outside the game's window, where Allegro's mouse never moves the pointer.
     const e2e::ScreenArea button = e2e::closeButtonOf(display, window);
     ASSERT_GT(button.width, 0) << "no frame around the window";
     e2e::click(display, DefaultRootWindow(display), button.x + button.width / 2, button.y + button.height / 2);

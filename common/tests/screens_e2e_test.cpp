@@ -23,8 +23,6 @@ namespace {
 constexpr double kStartSeconds = 20.0;
 constexpr double kExitSeconds = 10.0;
 constexpr double kSwitchSeconds = 10.0;
-constexpr double kMouseSettleSeconds = 1.0;  // Allegro's first pointer moves are relative
-constexpr double kSettleSeconds = 0.5;
 constexpr int kFullscreenTopPx = (e2e::kScreenHeightPx - 2 * kFrameHeightPx) / 2;
 
 struct GameCase {
@@ -44,35 +42,25 @@ std::vector<GameCase> listedGames() {
 class UnderAWindowManager : public ::testing::TestWithParam<GameCase> {
 protected:
     void start(const std::string& arguments) {
-        game = e2e::startWithArguments(GetParam().program, &server, arguments);
-        window = game->waitForWindow(GetParam().title, kStartSeconds);
-        e2e::focus(display, window);
+        e2e::ReadyGame started =
+            e2e::startUntilReady(GetParam().program, &server, arguments, GetParam().title, kStartSeconds);
+        game = std::move(started.process);
+        window = started.window;
     }
     void quit() {
         e2e::holdKey(display, XK_Escape);
         EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
     }
-    // A real click on the decoration, where a player's would land.
+    // A real click on the decoration, where a player's would land. Outside
+    // the game's window, Allegro's mouse never moves the pointer.
     void clickCloseButton() {
-        e2e::sleepSeconds(kMouseSettleSeconds);
         const e2e::ScreenArea button = e2e::closeButtonOf(display, window);
         ASSERT_GT(button.width, 0) << "no frame around the window";
         e2e::click(display, DefaultRootWindow(display), button.x + button.width / 2, button.y + button.height / 2);
     }
-    // The frame it shows once it stands still: the same over a span longer
-    // than a logic tick, so that a frame caught between two ticks of a fall
-    // is not taken for a settled one.
     e2e::Image settledFrame() {
-        e2e::Image previous = e2e::screenshot(display, window);
-        if (!GetParam().standsStill) return previous;
-        for (double waited = 0; waited < kStartSeconds; waited += kSettleSeconds) {
-            e2e::sleepSeconds(kSettleSeconds);
-            e2e::Image shot = e2e::screenshot(display, window);
-            if (shot == previous) return shot;
-            previous = std::move(shot);
-        }
-        ADD_FAILURE() << GetParam().title << " never stood still";
-        return previous;
+        if (!GetParam().standsStill) return e2e::screenshot(display, window);
+        return e2e::settledFrame(display, window, kStartSeconds);
     }
 
     e2e::XServer server;
@@ -139,7 +127,7 @@ TEST_P(UnderAWindowManager, F11FillsTheScreenAndF11AgainReturnsToTheWindow) {
     }
     e2e::holdKey(display, XK_F11);
     EXPECT_TRUE(e2e::waitUntil([&] { return !e2e::someWindowFillsTheScreen(display); }, kSwitchSeconds));
-    window = game->waitForWindow(GetParam().title, kStartSeconds);
+    window = game->waitUntilReady(GetParam().title, kStartSeconds);
     const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
     EXPECT_EQ(area.width, kFrameWidthPx);
     EXPECT_EQ(area.height, kFrameHeightPx);

@@ -16,7 +16,6 @@ namespace hopscorch {
 namespace hopscorch_screen {
 
 constexpr double kWaitSeconds = 30.0;  // generous: memcheck runs start slowly
-constexpr int kStartTries = 20;
 
 inline bool hasWhiteInRow(const e2e::Image& image, int y, int left, int right) {
     for (int x = left; x < right; ++x)
@@ -73,13 +72,15 @@ inline void startAndJumpTheBlock(Display* display, const e2e::Image& shot) {
 }
 
 // The title screen sees Enter only while it is held during a poll, and a
-// slow run (memcheck runs one thread at a time) can miss a single press:
-// press until the first frame has covered the title.
+// slow run (memcheck runs one thread at a time) can miss a short press:
+// Enter is held until the first frame has covered the title.
 inline void startFromTitle(Display* display, Window window) {
     ASSERT_TRUE(showsTitle(e2e::waitForScreen(display, window, showsTitle, kWaitSeconds)));
-    for (int tries = 0; tries < kStartTries && showsTitle(e2e::screenshot(display, window)); ++tries)
-        e2e::holdKey(display, XK_Return, 0.3);
-    ASSERT_FALSE(showsTitle(e2e::screenshot(display, window)));
+    e2e::keyDown(display, XK_Return);
+    const e2e::Image shot = e2e::waitForScreen(
+        display, window, [](const e2e::Image& image) { return !showsTitle(image); }, kWaitSeconds);
+    e2e::keyUp(display, XK_Return);
+    ASSERT_FALSE(showsTitle(shot));
 }
 
 }  // namespace hopscorch_screen

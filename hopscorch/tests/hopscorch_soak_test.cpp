@@ -25,8 +25,7 @@ using hopscorch_screen::showsGameOver;
 TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::SoakPlay play;
     play.start = [](e2e::GameProcess& game, Display* display) {
-        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
-        e2e::focus(display, window);
+        const Window window = game.waitUntilReady(kGameTitle, kStartSeconds);
         hopscorch_screen::startFromTitle(display, window);
         return window;
     };
@@ -44,9 +43,8 @@ TEST(HopscorchSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 
 TEST(HopscorchSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitUntilReady(kGameTitle, kStartSeconds); },
         [](Display* display, Window window) {
-            e2e::focus(display, window);
             hopscorch_screen::startFromTitle(display, window);
             e2e::sleepSeconds(0.5);
             e2e::holdKey(display, XK_space);

@@ -35,7 +35,6 @@ constexpr unsigned kClockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
 // seconds that took.
 constexpr int kSeedCandidates = 10;
 constexpr int kEarlyPulseLevel = 12;  // reached 1.2 s into the game
-constexpr double kMouseSettleSeconds = 1.0;
 constexpr double kClickHoldSeconds = 0.3;
 
 // The calendar cannot stand still: Allegro's X input then stops reading the
@@ -55,9 +54,8 @@ protected:
     void SetUp() override {
         game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
         if (GetParam() == e2e::Sound::NoDevice) dismissTheSoundReports();
-        window = game->waitForWindow(kGameTitle, kStartSeconds);
+        window = game->waitUntilReady(kGameTitle, kStartSeconds);
         display = server.connection();
-        e2e::focus(display, window);
         startTheModel();
     }
     void TearDown() override {
@@ -114,11 +112,7 @@ protected:
         EXPECT_GE(tellingSlot, 0) << "no card tells the candidate seeds apart";
         if (tellingSlot < 0) return 0;
 
-        // For its first moments after install_mouse (25 polls of its input
-        // thread, 10 ms apart) Allegro takes a pointer move as relative to
-        // the window's centre: a click then lands elsewhere. Without the two
-        // sound boxes the first frame comes within them.
-        e2e::sleepSeconds(kMouseSettleSeconds);
+        e2e::handPointerToGame(display, window, kStartSeconds);
         clickCard(tellingSlot);
         int seed = -1;
         auto showsACandidate = [&](const e2e::Image& shot) {

@@ -19,6 +19,7 @@ namespace {
 constexpr double kStartSeconds = 20.0;
 constexpr double kSwitchSeconds = 10.0;
 constexpr double kExitSeconds = 10.0;
+constexpr double kStaysSeconds = 1.0;
 
 struct BoxCase {
     const char* name;
@@ -39,13 +40,15 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
         ASSERT_TRUE(box.has_value()) << "no box: " << text << game.output();
         EXPECT_EQ(box->text.rfind(text, 0), 0u) << box->text;
         EXPECT_TRUE(e2e::boxShowsOnScreen(display, *box)) << box->text;
+        // The boxes come after the game has installed its keyboard: it
+        // listens, though it has drawn nothing yet.
         if (GetParam().f11DuringTheFirstBox && text == kTexts[0]) {
             e2e::focus(display, game.waitForWindow(kGameTitle, kStartSeconds));
             e2e::holdKey(display, XK_F11);
         }
         game.dismiss(*box);
     }
-    const Window window = game.waitForWindow(kGameTitle, kStartSeconds);
+    const Window window = game.waitUntilReady(kGameTitle, kStartSeconds);
     const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
     const auto onTheScreenAsked = [&] {
         const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
@@ -53,14 +56,9 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
                                 area.width == wholeScreen.width && area.height == wholeScreen.height;
         return fullscreen == GetParam().fullscreenAfter && (fullscreen || area.width < wholeScreen.width);
     };
-    bool asked = false;
-    for (double waited = 0; waited < kSwitchSeconds && !asked; waited += e2e::kPollIntervalSeconds) {
-        asked = onTheScreenAsked();
-        if (!asked) e2e::sleepSeconds(e2e::kPollIntervalSeconds);
-    }
-    EXPECT_TRUE(asked);
-    // Settled: it stays there.
-    e2e::sleepSeconds(1.0);
+    EXPECT_TRUE(e2e::waitUntil(onTheScreenAsked, kSwitchSeconds));
+    // A check that it does not move on: it stays there.
+    e2e::sleepSeconds(kStaysSeconds);
     EXPECT_TRUE(onTheScreenAsked());
     e2e::pressCloseButton(display, window);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));

@@ -25,7 +25,6 @@ namespace {
 
 constexpr double kStartSeconds = 20.0;
 constexpr double kExitSeconds = 10.0;
-constexpr double kMouseSettleSeconds = 1.0;  // Allegro's first pointer moves are relative
 constexpr double kClickHoldSeconds = 0.3;
 constexpr double kTurnSeconds = 5.0;
 constexpr int kFullscreenTopPx = (e2e::kScreenHeightPx - 2 * kFrameHeightPx) / 2;
@@ -72,23 +71,22 @@ protected:
 TEST_P(QuipsnapClick, TurnsTheCardUnderThePointerAndNoneFromTheBorder) {
     const ClickCase& c = GetParam();
     const bool fullscreen = c.topPx > 0;
-    const auto fillsTheScreen = [&] { return e2e::someWindowFillsTheScreen(display); };
-    const std::unique_ptr<e2e::GameProcess> started = e2e::startWithArguments(GAME_PROGRAM, &server, c.arguments);
-    e2e::GameProcess& game = *started;
-    Window shown = DefaultRootWindow(display);
+    e2e::ReadyGame started = e2e::startUntilReady(GAME_PROGRAM, &server, c.arguments, kGameTitle, kStartSeconds);
+    e2e::GameProcess& game = *started.process;
+    Window shown = started.window;
     if (fullscreen) {
-        ASSERT_TRUE(e2e::waitUntil(fillsTheScreen, kStartSeconds)) << game.output();
-    } else {
-        shown = game.waitForWindow(kGameTitle, kStartSeconds);
-        e2e::focus(display, shown);
+        ASSERT_TRUE(e2e::waitUntil([&] { return e2e::someWindowFillsTheScreen(display); }, kStartSeconds))
+            << game.output();
+        shown = DefaultRootWindow(display);
     }
-    e2e::sleepSeconds(kMouseSettleSeconds);
+    e2e::handPointerToGame(display, started.window, kStartSeconds);
     const int insideX = card.x + 3;
     const int insideY = card.y + 3;
     ASSERT_TRUE(showsBack(shown, insideX, insideY));
 
     if (fullscreen) {
         e2e::click(display, shown, 2 * (card.x + card.width / 2), c.topPx / 2, kClickHoldSeconds);
+        // A check that no card turns: the game has had the time of a click to turn one.
         e2e::sleepSeconds(kClickHoldSeconds);
         EXPECT_TRUE(showsBack(shown, insideX, insideY));
     }

@@ -26,7 +26,7 @@ Window startPastTheSoundReports(e2e::GameProcess& game) {
         if (!box) throw std::runtime_error("no sound report appeared; output: " + game.output());
         game.dismiss(*box);
     }
-    return game.waitForWindow(kGameTitle, kStartSeconds);
+    return game.waitUntilReady(kGameTitle, kStartSeconds);
 }
 
 void clickRandomly(Display* display, Window window, std::mt19937& player) {

@@ -25,11 +25,7 @@ constexpr double kLongestHoldSeconds = 1.5;
 // The maze has no end: one game, walked until the time is up.
 TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     e2e::SoakPlay play;
-    play.start = [](e2e::GameProcess& game, Display* display) {
-        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
-        e2e::focus(display, window);
-        return window;
-    };
+    play.start = [](e2e::GameProcess& game, Display*) { return game.waitUntilReady(kGameTitle, kStartSeconds); };
     play.settleSeconds = kSettleSeconds;
     play.ended = [](e2e::GameProcess&, Display*, Window) { return false; };
     play.move = [](Display* display, Window, std::mt19937& player) {
@@ -43,9 +39,8 @@ TEST(RaymazeSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 // Walk up the first corridor, turn, walk back, then Escape.
 TEST(RaymazeSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
-        [](Display* display, Window window) {
-            e2e::focus(display, window);
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitUntilReady(kGameTitle, kStartSeconds); },
+        [](Display* display, Window) {
             e2e::holdKey(display, XK_Up, 2.0);
             e2e::holdKey(display, XK_Left, 1.0);
             e2e::holdKey(display, XK_Down, 1.0);

@@ -8,6 +8,7 @@
 
 #include "desktop.h"
 #include "fullscreen_checks.h"
+#include "game_descriptor.h"
 #include "x_session.h"
 
 namespace ridgewalk {
@@ -16,22 +17,16 @@ namespace {
 constexpr double kStartSeconds = 20.0;
 constexpr double kExitSeconds = 10.0;
 constexpr double kWalkSeconds = 60.0;
-constexpr double kFirstFrameSeconds = 0.5;  // the longest walk here is about 21 s of ticks
 
 TEST(RidgewalkFullscreen, TheBoxThatEndsTheWalkShowsAboveTheGameAndReturnEndsIt) {
     e2e::XServer server;
     e2e::WindowManager windowManager(server);
     Display* display = server.connection();
     e2e::GameProcess game(GAME_PROGRAM, &server, e2e::withArguments("--fullscreen"));
-    // Fullscreen, the game has the keys, whichever window shows it.
+    game.waitUntilReady(kGameTitle, kStartSeconds);
     const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
-    bool fullscreen = false;
-    for (double waited = 0; waited < kStartSeconds && !fullscreen; waited += e2e::kPollIntervalSeconds) {
-        fullscreen = e2e::someWindowCovers(display, wholeScreen);
-        if (!fullscreen) e2e::sleepSeconds(e2e::kPollIntervalSeconds);
-    }
-    ASSERT_TRUE(fullscreen) << game.output();
-    e2e::sleepSeconds(kFirstFrameSeconds);
+    ASSERT_TRUE(e2e::waitUntil([&] { return e2e::someWindowCovers(display, wholeScreen); }, kStartSeconds))
+        << game.output();
     // Hopping right without pause ends in a pit or on the flag.
     e2e::keyDown(display, XK_Right);
     e2e::keyDown(display, XK_space);

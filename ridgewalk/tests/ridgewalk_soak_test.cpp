@@ -31,11 +31,7 @@ constexpr const char* kLoseText = "Lose!\n";
 TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
     std::optional<e2e::MessageBox> box;
     e2e::SoakPlay play;
-    play.start = [](e2e::GameProcess& game, Display* display) {
-        Window window = game.waitForWindow(kGameTitle, kStartSeconds);
-        e2e::focus(display, window);
-        return window;
-    };
+    play.start = [](e2e::GameProcess& game, Display*) { return game.waitUntilReady(kGameTitle, kStartSeconds); };
     play.ended = [&](e2e::GameProcess& game, Display*, Window) {
         return (box = game.waitForMessageBox(0)).has_value();
     };
@@ -59,9 +55,8 @@ TEST(RidgewalkSoak, RandomPlayForMinutesKeepsMemoryFlat) {
 // Right and Space from the start: over the wall, up the stairs, then Escape.
 TEST(RidgewalkSoak, ScriptedSessionUnderMemcheckIsClean) {
     e2e::expectCleanMemcheckSession(
-        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitForWindow(kGameTitle, kStartSeconds); },
-        [](Display* display, Window window) {
-            e2e::focus(display, window);
+        GAME_PROGRAM, [](e2e::GameProcess& game) { return game.waitUntilReady(kGameTitle, kStartSeconds); },
+        [](Display* display, Window) {
             e2e::holdKey(display, XK_Right, 2.0);
             e2e::keyDown(display, XK_Right);
             e2e::holdKey(display, XK_space, 2.0);

@@ -27,8 +27,8 @@ struct GameRun {
 // Generous: a group starts its games at once, on a machine that may be busy.
 constexpr double kFaultGroupStartSeconds = 30.0;
 
-// Waits for the run's window, focuses it, and waits until the game has drawn
-// into it (a pixel that is not black); sets run.window.
+// Waits until the run's game is ready for input (GameProcess::waitUntilReady);
+// sets run.window.
 void showFirstFrame(GameRun& run, const std::string& title);
 
 }  // namespace e2e

@@ -10,7 +10,7 @@
 namespace e2e {
 
 // A short scripted session of the program under memcheck in its own X
-// server: start brings the game up to its window, play drives it, then
+// server: start brings the game up until it reads input, play drives it, then
 // Escape is held until the program ends with status 0. Expects no invalid
 // access anywhere and no definite leak from our code.
 void expectCleanMemcheckSession(const std::string& program, const std::function<Window(GameProcess&)>& start,

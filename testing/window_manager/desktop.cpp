@@ -1,21 +1,38 @@
 #include "desktop.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace e2e {
+namespace {
+
+constexpr double kStillSpanSeconds = 0.5;
+
+}  // namespace
 
 GameProcess::Options withArguments(const std::string& arguments, Sound sound) {
     return {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments}, .sound = sound};
 }
 
-std::unique_ptr<GameProcess> startWithArguments(const std::string& program, XServer* server,
-                                                const std::string& arguments) {
-    return std::make_unique<GameProcess>(program, server, withArguments(arguments));
+ReadyGame startUntilReady(const std::string& program, XServer* server, const std::string& arguments,
+                          const std::string& title, double timeoutSeconds) {
+    return startUntilReady(program, server, withArguments(arguments), title, timeoutSeconds);
 }
 
 void mergeResources(const std::string& display, const std::string& resources) {
     const std::string command = "printf '" + resources + "\\n' | DISPLAY=" + display + " xrdb -merge";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+Image settledFrame(Display* display, Window window, double timeoutSeconds) {
+    Image previous = screenshot(display, window);
+    for (double waited = 0; waited < timeoutSeconds; waited += kStillSpanSeconds) {
+        sleepSeconds(kStillSpanSeconds);
+        Image shot = screenshot(display, window);
+        if (shot == previous) return shot;
+        previous = std::move(shot);
+    }
+    fail("the game's frame never stood still");
 }
 
 bool someWindowFillsTheScreen(Display* display) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -14,7 +15,9 @@
 
 #include "child_process.h"
 #include "proc_scan.h"
+#include "screenshots.h"
 #include "waiting.h"
+#include "window_owner.h"
 #include "xtest_input.h"
 
 extern char** environ;
@@ -46,20 +49,55 @@ bool isViewable(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-// Depth-first search of the window tree for a viewable window that matches.
-Window findWindow(Display* display, Window parent, const std::function<bool(Window)>& matches) {
+// Depth-first search of the window tree for a window that matches, viewable
+// unless the caller takes any.
+Window findWindow(Display* display, Window parent, const std::function<bool(Window)>& matches,
+                  bool viewableOnly = true) {
     Window root, parentOut, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
-        if (matches(children[i]) && isViewable(display, children[i]))
+        if (matches(children[i]) && (!viewableOnly || isViewable(display, children[i])))
             found = children[i];
         else
-            found = findWindow(display, children[i], matches);
+            found = findWindow(display, children[i], matches, viewableOnly);
     }
     if (children != nullptr) XFree(children);
     return found;
+}
+
+// The window that shows the game: its titled window or, where Allegro's own
+// fullscreen has unmapped that one, the untitled window Allegro lays over the
+// screen instead, a viewable top-level window of the same X client.
+Window windowShowingGame(Display* display, const std::string& title) {
+    const Window titled = findWindow(
+        display, DefaultRootWindow(display), [&](Window w) { return windowName(display, w) == title; }, false);
+    if (titled == 0 || isViewable(display, titled)) return titled;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    Window shown = 0;
+    for (unsigned i = 0; i < count && shown == 0; ++i)
+        if (sameClient(display, children[i], titled) && isViewable(display, children[i])) shown = children[i];
+    if (children != nullptr) XFree(children);
+    return shown;
+}
+
+bool hasFocus(Display* display, Window window) {
+    Window focused = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focused, &revertTo);
+    return focused == window;
+}
+
+// Anything but black, anywhere in the window (a fullscreen's frame may lie
+// far from its corner): the graphics mode opens the window black, and every
+// game's first frame has colour or text on it.
+bool showsADrawnFrame(const Image& shot) {
+    for (std::uint32_t pixel : shot.pixels)
+        if (pixel != 0) return true;
+    return false;
 }
 
 // In a child before exec: the signals a desktop sends, and the one a lost
@@ -169,6 +207,24 @@ Window GameProcess::waitForWindow(const std::string& title, double timeoutSecond
     fail("no window titled \"" + title + "\" appeared; output: " + output());
 }
 
+Window GameProcess::waitUntilReady(const std::string& title, double timeoutSeconds) {
+    const auto start = Clock::now();
+    Display* display = server_->connection();
+    Window window = 0;
+    if (!waitUntil([&] { return (window = windowShowingGame(display, title)) != 0; }, timeoutSeconds))
+        fail("no window titled \"" + title + "\" appeared; output: " + output());
+    focus(display, window);
+    const double left = timeoutSeconds - secondsSince(start);
+    if (!waitUntil([&] { return hasFocus(display, window); }, left))
+        fail("the window titled \"" + title + "\" did not take the focus");
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    auto drawn = [&] { return showsADrawnFrame(screenshot(display, window, attributes.width, attributes.height)); };
+    if (!waitUntil(drawn, timeoutSeconds - secondsSince(start)))
+        fail("the window titled \"" + title + "\" showed no frame the game drew; output: " + output());
+    return window;
+}
+
 std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) {
     Display* display = server_->connection();
     auto start = Clock::now();
@@ -194,6 +250,13 @@ void GameProcess::dismiss(const MessageBox& box) {
     auto start = Clock::now();
     while (isAlive(box.pid) && secondsSince(start) < 5.0) sleepSeconds(kPollIntervalSeconds);
     if (isAlive(box.pid)) fail("the message box did not close");
+}
+
+ReadyGame startUntilReady(const std::string& program, XServer* server, const GameProcess::Options& options,
+                          const std::string& title, double timeoutSeconds) {
+    ReadyGame game{std::make_unique<GameProcess>(program, server, options)};
+    game.window = game.process->waitUntilReady(title, timeoutSeconds);
+    return game;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,19 @@ public:
     // Waits until the program ends; exited is false if it is still running.
     ExitResult waitForExit(double timeoutSeconds);
 
-    // The game's top-level window with this title, once it is mapped.
+    // The game's top-level window with this title, once it is mapped. A
+    // window is not yet a game that listens: input waits for waitUntilReady.
     Window waitForWindow(const std::string& title, double timeoutSeconds);
+
+    // The window that shows the game (its titled one, or the untitled one of
+    // Allegro's own fullscreen), once the game reads its input: viewable,
+    // focused (the harness focuses it, as no window manager may), and showing
+    // a frame the game drew rather than the black that the graphics mode opens
+    // with. Every game installs its keyboard and mouse before it draws its
+    // first frame (ridgewalk and quipsnap open their window before either),
+    // so the drawn frame is the sign that they are in. A game that is not
+    // ready in time fails the test.
+    Window waitUntilReady(const std::string& title, double timeoutSeconds);
 
     // The message box the game has open now, once its window is mapped.
     std::optional<MessageBox> waitForMessageBox(double timeoutSeconds);
@@ -70,6 +82,17 @@ private:
     std::string outputPath_;
     SoundHome soundHome_;
 };
+
+// A game started and ready for input: its process and its window.
+struct ReadyGame {
+    std::unique_ptr<GameProcess> process;
+    Window window = 0;
+};
+
+// Starts the program once and returns when it is ready (waitUntilReady); a
+// start that is not ready in time fails the test, and is never made again.
+ReadyGame startUntilReady(const std::string& program, XServer* server, const GameProcess::Options& options,
+                          const std::string& title, double timeoutSeconds);
 
 // Waits for the program to end: it must exit by itself (no signal) with
 // status 0, or with a non-zero status for a failure.

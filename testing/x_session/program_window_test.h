@@ -1,6 +1,7 @@
 #pragma once
-// A fixture that starts the real program in an X server of its own and
-// focuses its window, for games whose window is the first thing they show.
+// A fixture that starts the real program in an X server of its own and waits
+// until it is ready for input, for games whose window is the first thing they
+// show.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ protected:
         : program_(std::move(program)), title_(std::move(title)), startSeconds_(startSeconds) {}
 
     void SetUp() override {
-        game = std::make_unique<GameProcess>(program_, &server);
-        window = game->waitForWindow(title_, startSeconds_);
+        ReadyGame started = startUntilReady(program_, &server, {}, title_, startSeconds_);
+        game = std::move(started.process);
+        window = started.window;
         display = server.connection();
-        focus(display, window);
     }
 
     XServer server;

@@ -2,6 +2,8 @@
 
 #include <X11/extensions/XTest.h>
 
+#include <utility>
+
 #include "waiting.h"
 
 namespace e2e {
@@ -55,6 +57,27 @@ void click(Display* display, Window window, int x, int y, double holdSeconds) {
     sleepSeconds(holdSeconds);
     XTestFakeButtonEvent(display, Button1, False, CurrentTime);
     XSync(display, False);
+}
+
+void handPointerToGame(Display* display, Window window, double timeoutSeconds) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    const int centreX = attributes.width / 2;
+    const int centreY = attributes.height / 2;
+    auto pointer = [&] {
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        return std::pair{x, y};
+    };
+    const auto [x, y] = pointer();
+    if (x < 0 || y < 0 || x >= attributes.width || y >= attributes.height) {
+        movePointer(display, window, centreX, centreY);
+        return;
+    }
+    if (!waitUntil([&] { return pointer() == std::pair{centreX, centreY}; }, timeoutSeconds))
+        fail("Allegro did not take the pointer to the centre of its screen");
 }
 
 void pressCloseButton(Display* display, Window window) {

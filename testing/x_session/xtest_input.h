@@ -21,6 +21,18 @@ void click(Display* display, Window window, int x, int y, double holdSeconds = 0
 // while of 50 ms up to 50 ms + maxHoldSeconds, then releases them.
 void holdRandomKeys(Display* display, std::mt19937& player, const std::vector<unsigned long>& keysyms,
                     double maxHoldSeconds);
+// Hands the pointer to a game that reads Allegro's mouse, once the game is
+// ready (GameProcess::waitUntilReady) and before the test first moves the
+// pointer; returns with the pointer where Allegro's is, at the centre of the
+// game's screen. For its first input polls after install_mouse, Allegro takes
+// a move as relative to where it last saw the pointer, and then warps the
+// pointer onto its own position, the screen's centre. A pointer inside the
+// window is waited for until that warp has come. One outside is moved in at
+// the centre, where both ways of reading it agree: relative moves from there
+// land where absolute ones would, for the first four that Allegro takes
+// before its warp (from the fifth on it also draws the pointer back to the
+// centre). The test fails if the warp does not come.
+void handPointerToGame(Display* display, Window window, double timeoutSeconds);
 // What the window manager sends when the close button is pressed.
 void pressCloseButton(Display* display, Window window);
 
