@@ -32,7 +32,9 @@ ScreenServices gameWindowServices() {
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
-    requireStartupStep(openGameScreen(game, request, copy, gameWindowServices()) == 0, game, "set_gfx_mode");
+    requireStartupStep(
+        game, "set_gfx_mode", [&] { return openGameScreen(game, request, copy, gameWindowServices()) == 0; },
+        StartupStepKind::OpensDisplay);
 }
 
 std::optional<std::string> desktopXftDpi() {
