@@ -16,6 +16,12 @@ void (*windowOpenedStep)() = nullptr;
 
 }  // namespace
 
+int initAllegroOnDesktop() {
+    const int failure = allegro_init();
+    if (failure == 0) installDisplayLossExit();
+    return failure;
+}
+
 void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
 
 void watchWindow(const char* title) {

@@ -23,7 +23,7 @@ constexpr int kPassPauseMs = 20;
 
 void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(
-        kGameTitle, "allegro_init", [] { return allegro_init() == 0; }, StartupStepKind::OpensDisplay);
+        kGameTitle, "allegro_init", [] { return initAllegroOnDesktop() == 0; }, StartupStepKind::OpensDisplay);
     requireStartupStep(kGameTitle, "install_keyboard", [] { return install_keyboard() == 0; });
     requireStartupStep(kGameTitle, "install_timer", [] { return install_timer() == 0; });
     openGameWindow(kGameTitle, screenRequest, OneToOneCopy::Blit);

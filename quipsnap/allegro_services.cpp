@@ -21,7 +21,7 @@ namespace {
 std::string soundLibraryLine;
 
 const StartupServices kAllegroServices = {
-    [] { return allegro_init(); },
+    initAllegroOnDesktop,
     gameWindowServices(),
     install_timer,
     install_keyboard,

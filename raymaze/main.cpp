@@ -27,7 +27,7 @@ constexpr GameDescription kDescription = {kGameName,
 // The keyboard goes in before the graphics mode.
 void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(
-        kGameTitle, "allegro_init", [] { return allegro_init() == 0; }, StartupStepKind::OpensDisplay);
+        kGameTitle, "allegro_init", [] { return initAllegroOnDesktop() == 0; }, StartupStepKind::OpensDisplay);
     requireStartupStep(kGameTitle, "install_keyboard", [] { return install_keyboard() == 0; });
     openGameWindow(kGameTitle, screenRequest, OneToOneCopy::StretchBlit);
 }

@@ -22,7 +22,7 @@ constexpr GameDescription kDescription = {kGameName,
 
 void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(
-        kGameTitle, "allegro_init", [] { return allegro_init() == 0; }, StartupStepKind::OpensDisplay);
+        kGameTitle, "allegro_init", [] { return initAllegroOnDesktop() == 0; }, StartupStepKind::OpensDisplay);
     openGameWindow(kGameTitle, screenRequest, OneToOneCopy::Blit);
     requireStartupStep(kGameTitle, "install_keyboard", [] { return install_keyboard() == 0; });
     requireStartupStep(kGameTitle, "install_timer", [] { return install_timer() == 0; });
