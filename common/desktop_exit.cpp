@@ -54,11 +54,7 @@ void dieWithTheGame() {
 
 }  // namespace
 
-void installDesktopExits() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-
+void installDisplayLossExit() {
     const char* display = std::getenv("DISPLAY");
     displayLostLine = inProgramVoice(programName(), std::string("lost the connection to the display") +
                                                         (display != nullptr ? std::string(" ") + display : ""));
@@ -69,6 +65,12 @@ void installDesktopExits() {
     sigemptyset(&brokenPipe.sa_mask);
     brokenPipe.sa_flags = SA_RESTART;
     sigaction(SIGPIPE, &brokenPipe, nullptr);
+}
+
+void installDesktopExits() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
 
     for (int i = 0; i < kDesktopSignalCount; ++i) sigaction(kDesktopSignals[i], &startingActions.actions[i], nullptr);
 

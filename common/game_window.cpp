@@ -16,6 +16,12 @@ void (*windowOpenedStep)() = nullptr;
 
 }  // namespace
 
+int initAllegroOnDesktop() {
+    const int failure = allegro_init();
+    if (failure == 0) installDisplayLossExit();
+    return failure;
+}
+
 void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
 
 void watchWindow(const char* title) {
@@ -32,7 +38,9 @@ ScreenServices gameWindowServices() {
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
-    requireStartupStep(openGameScreen(game, request, copy, gameWindowServices()) == 0, game, "set_gfx_mode");
+    requireStartupStep(
+        game, "set_gfx_mode", [&] { return openGameScreen(game, request, copy, gameWindowServices()) == 0; },
+        StartupStepKind::OpensDisplay);
 }
 
 std::optional<std::string> desktopXftDpi() {

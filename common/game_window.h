@@ -7,14 +7,17 @@
 
 #include "presentation.h"
 
+// allegro_init, after which a lost display ends the game at once
+// (desktop_exit.h), even before the first screen opens.
+int initAllegroOnDesktop();
+
 // A step to run as soon as the window is open, before its title is set: a
 // program marks its window for the desktop with it (window_identity.h).
 void whenWindowOpens(void (*step)());
 
 // Titles the window and makes its close button ask the game to quit; from
-// then on the game ends promptly when the desktop takes it away (a lost
-// display, SIGINT, SIGTERM, SIGHUP: see desktop_exit.h). The presentation
-// calls it after each new screen.
+// then on the game ends promptly on SIGINT, SIGTERM and SIGHUP too (see
+// desktop_exit.h). The presentation calls it after each new screen.
 void watchWindow(const char* title);
 
 // Xft.dpi as toolkits read it, from the resources loaded on the display

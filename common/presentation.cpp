@@ -133,7 +133,8 @@ void switchScreen() {
     if (pointerShown) show_mouse(nullptr);
     // A failed set_gfx_mode leaves no screen at all: the window comes back.
     if (screenKind != ScreenKind::Window || !openFullscreen())
-        requireStartupStep(openWindow() == 0, gameTitle, "set_gfx_mode");
+        requireStartupStep(
+            gameTitle, "set_gfx_mode", [] { return openWindow() == 0; }, StartupStepKind::OpensDisplay);
     services.watchWindow(gameTitle);
     restoreScreenState();
 }

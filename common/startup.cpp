@@ -8,6 +8,7 @@
 #include <string>
 
 #include "failure_reason.h"
+#include "frame.h"
 #include "stderr_voice.h"
 
 namespace {
@@ -18,8 +19,8 @@ std::atomic<bool> escapePressed{false};
 
 }  // namespace
 
-void failStartupStep(const char* game, const char* step) {
-    const std::string reason = startupFailureReason();
+void failStartupStep(const char* game, const char* step, StartupStepKind kind) {
+    const std::string reason = startupFailureReason(kind);
     // Without a box, the line goes to stderr in the program's voice rather
     // than to stdout, where Allegro would print the box's text.
     if (!messageBoxesShown()) {
@@ -30,6 +31,15 @@ void failStartupStep(const char* game, const char* step) {
     if (screen != nullptr) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("%s cannot start: %s failed: %s\n", game, step, reason.c_str());
     std::exit(kStartupFailureExitStatus);
+}
+
+BITMAP* createFrameBitmap(const char* game) {
+    BITMAP* bitmap = nullptr;
+    requireStartupStep(game, "create_bitmap", [&] {
+        bitmap = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+        return bitmap != nullptr;
+    });
+    return bitmap;
 }
 
 bool quitRequested() { return key[KEY_ESC] || escapePressed || closeButtonPressed; }

@@ -2,19 +2,30 @@
 // What the games' thin programs share around Allegro: checked start-up steps
 // and the one quit request that Escape and the window's close button both make.
 
+#include "failure_reason.h"
+
+struct BITMAP;
+
 // The exit status of a game whose start-up failed.
 constexpr int kStartupFailureExitStatus = 1;
 
 // Ends the program with a non-zero status, after a message that names the
-// game, the failed start-up step and Allegro's reason.
-[[noreturn]] void failStartupStep(const char* game, const char* step);
+// game, the failed start-up step and its reason (failure_reason.h).
+[[noreturn]] void failStartupStep(const char* game, const char* step, StartupStepKind kind);
 
-// Ends the program as failStartupStep does when a start-up step has failed.
+// Runs a start-up step, which returns whether it succeeded, from an empty
+// allegro_error, and ends the program as failStartupStep does when it failed.
 // Inline, so that callers (and the static analysis) see that it returns only
 // on success.
-inline void requireStartupStep(bool succeeded, const char* game, const char* step) {
-    if (!succeeded) failStartupStep(game, step);
+template <typename Step>
+void requireStartupStep(const char* game, const char* step, Step&& succeeds,
+                        StartupStepKind kind = StartupStepKind::Other) {
+    if (!runStartupStep(succeeds)) failStartupStep(game, step, kind);
 }
+
+// A memory bitmap of the frame's size, or the end of the program as
+// requireStartupStep ends it.
+BITMAP* createFrameBitmap(const char* game);
 
 // True from the moment Escape or the close button was pressed, and while
 // Escape is held.

@@ -22,9 +22,10 @@ constexpr GameDescription kDescription = {kGameName,
 constexpr int kPassPauseMs = 20;
 
 void startUp(const ScreenRequest& screenRequest) {
-    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
-    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
-    requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
+    requireStartupStep(
+        kGameTitle, "allegro_init", [] { return initAllegroOnDesktop() == 0; }, StartupStepKind::OpensDisplay);
+    requireStartupStep(kGameTitle, "install_keyboard", [] { return install_keyboard() == 0; });
+    requireStartupStep(kGameTitle, "install_timer", [] { return install_timer() == 0; });
     openGameWindow(kGameTitle, screenRequest, OneToOneCopy::Blit);
     text_mode(-1);
 }
@@ -47,8 +48,7 @@ int main(int argc, char** argv) {
     const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
     startUp(screen);
-    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
+    BITMAP* backBuffer = createFrameBitmap(kGameTitle);
     Jumper game;
 
     // The title on the black of a fresh screen.

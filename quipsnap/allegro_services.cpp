@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "card_game_startup.h"
 #include "game_window.h"
@@ -16,8 +17,11 @@
 namespace quipsnap {
 namespace {
 
+// ALSA's first error line during the last install_sound.
+std::string soundLibraryLine;
+
 const StartupServices kAllegroServices = {
-    [] { return allegro_init(); },
+    initAllegroOnDesktop,
     gameWindowServices(),
     install_timer,
     install_keyboard,
@@ -26,8 +30,11 @@ const StartupServices kAllegroServices = {
     reserve_voices,
     [](int digitalDriver, int midiDriver, const char* unused) {
         const QuietAlsa quiet;
-        return install_sound(digitalDriver, midiDriver, unused);
+        const int failure = install_sound(digitalDriver, midiDriver, unused);
+        soundLibraryLine = quiet.firstLine();
+        return failure;
     },
+    [] { return soundLibraryLine; },
     [] { return std::time(nullptr); },
     lcg::srand,
     [](int ticksPerSecond) { return startTickSource(ticksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE); },

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "command_line.h"
 #include "presentation.h"
@@ -26,6 +27,7 @@ struct StartupServices {
     int (*setTextBackground)(int colour);
     void (*reserveVoices)(int digitalVoices, int midiVoices);
     int (*installSound)(int digitalDriver, int midiDriver, const char* unused);
+    std::string (*soundLibrarySaid)();  // its first error line during the last installSound, if any
     std::time_t (*currentTime)();
     void (*seedGenerator)(std::uint32_t seed);
     bool (*startTickSource)(int ticksPerSecond);  // false, with allegro_error set, on failure

@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace {
 
 // ALSA's snd_lib_error_handler_t and snd_lib_error_set_handler, whose header
@@ -12,7 +15,21 @@ using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
 constexpr const char* kAlsaLibrary = "libasound.so.2";
 constexpr const char* kSetHandlerSymbol = "snd_lib_error_set_handler";
 
-void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+// Long enough for ALSA's messages, which name a device or a file.
+constexpr int kAlsaLineSize = 256;
+
+// Written on the thread that installs sound, the only one that calls ALSA then.
+std::string firstAlsaLine;
+
+void keepFirstAlsaLine(const char*, int, const char*, int, const char* format, ...) {
+    if (!firstAlsaLine.empty()) return;
+    char line[kAlsaLineSize];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    firstAlsaLine = line;
+}
 
 void setAlsaErrorHandler(void* library, AlsaErrorHandler handler) {
     if (library == nullptr) return;
@@ -23,10 +40,13 @@ void setAlsaErrorHandler(void* library, AlsaErrorHandler handler) {
 
 // RTLD_NOLOAD: only the library Allegro's module already brought in.
 QuietAlsa::QuietAlsa() : library_(dlopen(kAlsaLibrary, RTLD_LAZY | RTLD_NOLOAD)) {
-    setAlsaErrorHandler(library_, dropAlsaError);
+    firstAlsaLine.clear();
+    setAlsaErrorHandler(library_, keepFirstAlsaLine);
 }
 
 QuietAlsa::~QuietAlsa() {
     setAlsaErrorHandler(library_, nullptr);
     if (library_ != nullptr) dlclose(library_);
 }
+
+std::string QuietAlsa::firstLine() const { return firstAlsaLine; }

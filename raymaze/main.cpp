@@ -26,8 +26,9 @@ constexpr GameDescription kDescription = {kGameName,
 
 // The keyboard goes in before the graphics mode.
 void startUp(const ScreenRequest& screenRequest) {
-    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
-    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
+    requireStartupStep(
+        kGameTitle, "allegro_init", [] { return initAllegroOnDesktop() == 0; }, StartupStepKind::OpensDisplay);
+    requireStartupStep(kGameTitle, "install_keyboard", [] { return install_keyboard() == 0; });
     openGameWindow(kGameTitle, screenRequest, OneToOneCopy::StretchBlit);
 }
 
@@ -39,8 +40,7 @@ int main(int argc, char** argv) {
     const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
     startUp(screen);
-    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
+    BITMAP* backBuffer = createFrameBitmap(kGameTitle);
     // The maze takes the generator's first values, the textures the next.
     generateMaze();
     generateTextures();

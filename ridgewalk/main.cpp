@@ -21,12 +21,13 @@ constexpr GameDescription kDescription = {kGameName,
                                           "  Space         jump\n"};
 
 void startUp(const ScreenRequest& screenRequest) {
-    requireStartupStep(allegro_init() == 0, kGameTitle, "allegro_init");
+    requireStartupStep(
+        kGameTitle, "allegro_init", [] { return initAllegroOnDesktop() == 0; }, StartupStepKind::OpensDisplay);
     openGameWindow(kGameTitle, screenRequest, OneToOneCopy::Blit);
-    requireStartupStep(install_keyboard() == 0, kGameTitle, "install_keyboard");
-    requireStartupStep(install_timer() == 0, kGameTitle, "install_timer");
-    requireStartupStep(startTickSource(kLogicTicksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE), kGameTitle,
-                       "startTickSource");
+    requireStartupStep(kGameTitle, "install_keyboard", [] { return install_keyboard() == 0; });
+    requireStartupStep(kGameTitle, "install_timer", [] { return install_timer() == 0; });
+    requireStartupStep(kGameTitle, "startTickSource",
+                       [] { return startTickSource(kLogicTicksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE); });
 }
 
 }  // namespace
@@ -37,8 +38,7 @@ int main(int argc, char** argv) {
     const ScreenRequest screen = readCommandLine(kDescription, argc, argv);
     identifyGameWindow();
     startUp(screen);
-    BITMAP* backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-    requireStartupStep(backBuffer != nullptr, kGameTitle, "create_bitmap");
+    BITMAP* backBuffer = createFrameBitmap(kGameTitle);
     Course* course = new Course;
 
     // Never sleeps: a pass with no tick pending draws the same state again.

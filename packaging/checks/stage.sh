@@ -21,7 +21,15 @@ fail() {
 }
 finish() { [ "$failed" = no ]; }
 
-tree_files() { git ls-files --cached --others --exclude-standard; }
+# The work tree's files as git sees them: the tracked ones still there (a file
+# deleted but not yet committed is not) and the untracked ones not ignored.
+tree_files() {
+    comm -23 <(git ls-files --cached --others --exclude-standard | sort -u) <(git ls-files --deleted | sort -u)
+}
+
+# Names and contents of the tree's files: the packages in build-deb/ were
+# built from this same tree when their digest matches.
+tree_digest() { tree_files | tr '\n' '\0' | xargs -0 sha256sum | sha256sum; }
 
 # The tree as git sees it, without build directories, into $1.
 copy_tree() {

@@ -77,7 +77,7 @@ protected:
         game->dismiss(*box);
         box = game->waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box) << game->output();
-        EXPECT_EQ(box->text.rfind("REPORT:  ", 0), 0u) << box->text;
+        EXPECT_EQ(box->text, "REPORT:  Insufficient digital voices available\n");
         game->dismiss(*box);
         // The boxes say it; ALSA's own lines about the missing device stay off stderr.
         EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();

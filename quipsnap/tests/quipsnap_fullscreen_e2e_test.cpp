@@ -1,7 +1,8 @@
 // Quipsnap started fullscreen, under a window manager, on a machine without a
 // sound device: both of its sound boxes are seen and answered as in a window,
-// and then the game is fullscreen again, unless F11 was pressed in the game
-// while a box was up: that press is answered once the boxes are closed.
+// in the same words, and then the game is fullscreen again, unless F11 was
+// pressed in the game while a box was up: that press is answered once the
+// boxes are closed.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -34,11 +35,12 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
     e2e::WindowManager windowManager(server);
     Display* display = server.connection();
     e2e::GameProcess game(GAME_PROGRAM, &server, e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
-    const char* const kTexts[] = {"ERROR:  Failure to install sound.  Attempting to run without sound.\n", "REPORT:  "};
+    const char* const kTexts[] = {"ERROR:  Failure to install sound.  Attempting to run without sound.\n",
+                                  "REPORT:  Insufficient digital voices available\n"};
     for (const char* text : kTexts) {
         std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box.has_value()) << "no box: " << text << game.output();
-        EXPECT_EQ(box->text.rfind(text, 0), 0u) << box->text;
+        EXPECT_EQ(box->text, text);
         EXPECT_TRUE(e2e::boxShowsOnScreen(display, *box)) << box->text;
         // The boxes come after the game has installed its keyboard: it
         // listens, though it has drawn nothing yet.

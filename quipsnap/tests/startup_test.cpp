@@ -27,7 +27,9 @@ constexpr const char* kReason = "the fake says no";
 
 // What the fakes see; only ever touched inside the child.
 std::set<std::string> failingCalls;
-bool failWithoutReason = false;  // as allegro_init without an X server: allegro_error left empty
+std::string reasonlessCall;         // as allegro_init without an X server: allegro_error left as it was
+const char* soundLibraryLine = "";  // what ALSA says while install_sound autodetects
+std::string soundLibrarySaid;       // its line during the last install_sound
 int logFd = -1;
 // A desktop of one 1920x1080 monitor whose window manager makes windows
 // fullscreen, or one the fakes know nothing of.
@@ -43,7 +45,7 @@ void record(const std::string& line) {
 int result(const std::string& call, int failure = -1) {
     record(call);
     if (failingCalls.count(call) == 0) return 0;
-    std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", failWithoutReason ? "" : kReason);
+    if (call != reasonlessCall) std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", kReason);
     return failure;
 }
 
@@ -52,6 +54,8 @@ const StartupServices kFakeServices = {
     {
         [](int bits) { record("set_color_depth " + std::to_string(bits)); },
         [](int card, int width, int height, int, int) {
+            // As Allegro's: every call starts by emptying allegro_error.
+            allegro_error[0] = '\0';
             if (card == GFX_TEXT) return result("set_gfx_mode text");
             std::string mode = card == GFX_AUTODETECT_WINDOWED ? "windowed " : "other ";
             const int failure = result("set_gfx_mode " + mode + std::to_string(width) + "x" + std::to_string(height));
@@ -80,8 +84,10 @@ const StartupServices kFakeServices = {
     [](int digital, int midi) { record("reserve_voices " + std::to_string(digital) + " " + std::to_string(midi)); },
     [](int digital, int midi, const char*) {
         std::string drivers = digital == DIGI_AUTODETECT ? "autodetect" : digital == DIGI_NONE ? "none" : "other";
+        soundLibrarySaid = digital == DIGI_AUTODETECT ? soundLibraryLine : "";
         return result("install_sound " + drivers + (midi == MIDI_NONE ? "" : " with midi"));
     },
+    [] { return soundLibrarySaid; },
     [] { return std::time_t{0x1'2345'6789}; },
     [](std::uint32_t seed) { record("srand " + std::to_string(seed)); },
     [](int ticksPerSecond) { return result("startTickSource " + std::to_string(ticksPerSecond)) == 0; },
@@ -106,8 +112,9 @@ struct StartUpRecord {
 
 // DISPLAY is the child's when given; a null one unsets it.
 struct Environment {
-    bool failWithoutReason = false;
-    std::optional<const char*> display;
+    const char* reasonless = "";  // the failing call that gives no reason
+    std::optional<const char*> display{};
+    const char* soundLibraryLine = "";
     ScreenRequest screen = kOneToOneWindow;
 };
 
@@ -119,7 +126,8 @@ StartUpRecord startUpWith(const std::set<std::string>& failing, const Environmen
         close(fds[0]);
         logFd = fds[1];
         failingCalls = failing;
-        failWithoutReason = environment.failWithoutReason;
+        reasonlessCall = environment.reasonless;
+        soundLibraryLine = environment.soundLibraryLine;
         if (environment.display && *environment.display != nullptr) setenv("DISPLAY", *environment.display, 1);
         if (environment.display && *environment.display == nullptr) unsetenv("DISPLAY");
         onAFullscreenDesktop = environment.screen.fullscreen;
@@ -223,28 +231,66 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"create_bitmap 640x480, second", true,
                     "ERROR:  Failed to create the text layer.  Terminating program.\n"}));
 
-struct ReasonlessCase {
+struct ReasonCase {
     const char* name;
-    const char* display;  // null: unset
-    const char* report;
+    std::set<std::string> failing;
+    Environment environment;
+    std::vector<std::string> reasons;  // after "REPORT:  ", report by report
 };
 
-class ReasonlessFailure : public ::testing::TestWithParam<ReasonlessCase> {};
+class FailureReason : public ::testing::TestWithParam<ReasonCase> {};
 
-// Allegro gives no reason when it finds no X server; the report says which
-// display could not be opened, as the other games' start-up does.
-TEST_P(ReasonlessFailure, ReportsWhichDisplayCouldNotBeOpened) {
-    StartUpRecord run = startUpWith({"allegro_init"}, {true, GetParam().display});
-    ASSERT_EQ(run.calls.size(), 4u);
-    EXPECT_EQ(run.calls[2], std::string("message: REPORT:  ") + GetParam().report + "\n");
+// Where Allegro gives no reason, the report says what the failed step could
+// not open; a reason is never one that an earlier step left behind.
+TEST_P(FailureReason, EachReportGivesItsOwnStepsReason) {
+    const ReasonCase& failure = GetParam();
+    StartUpRecord run = startUpWith(failure.failing, failure.environment);
+    const std::string report = "message: REPORT:  ";
+    std::vector<std::string> reasons;
+    for (const std::string& call : run.calls)
+        if (call.starts_with(report)) reasons.push_back(call.substr(report.size()));
+    std::vector<std::string> expected;
+    for (const std::string& reason : failure.reasons) expected.push_back(reason + "\n");
+    EXPECT_EQ(reasons, expected);
 }
 
+constexpr const char* kGraphicsMode = "set_gfx_mode windowed 640x480";
+constexpr const char* kNoCard = "cannot find card 'no_sound_device'";
+constexpr const char* kNoSoundDevice = "no sound device could be opened";
+
 INSTANTIATE_TEST_SUITE_P(
-    Displays, ReasonlessFailure,
-    ::testing::Values(ReasonlessCase{"Unset", nullptr, "no display could be opened: DISPLAY is not set"},
-                      ReasonlessCase{"Empty", "", "no display could be opened: DISPLAY is not set"},
-                      ReasonlessCase{"Named", ":97", "no display could be opened at DISPLAY=:97"}),
-    [](const ::testing::TestParamInfo<ReasonlessCase>& info) { return std::string(info.param.name); });
+    Steps, FailureReason,
+    ::testing::Values(
+        ReasonCase{"InitWithDisplayUnset",
+                   {"allegro_init"},
+                   {.reasonless = "allegro_init", .display = nullptr},
+                   {"no display could be opened: DISPLAY is not set"}},
+        ReasonCase{"InitWithDisplayEmpty",
+                   {"allegro_init"},
+                   {.reasonless = "allegro_init", .display = ""},
+                   {"no display could be opened: DISPLAY is not set"}},
+        ReasonCase{"InitWithDisplayNamed",
+                   {"allegro_init"},
+                   {.reasonless = "allegro_init", .display = ":97"},
+                   {"no display could be opened at DISPLAY=:97"}},
+        ReasonCase{"GraphicsMode",
+                   {kGraphicsMode},
+                   {.reasonless = kGraphicsMode, .display = ":97"},
+                   {"no display could be opened at DISPLAY=:97"}},
+        ReasonCase{
+            "Mouse", {"install_mouse"}, {.reasonless = "install_mouse", .display = ":97"}, {"no reason was given"}},
+        ReasonCase{"Sound", {"install_sound autodetect"}, {.reasonless = "install_sound autodetect"}, {kNoSoundDevice}},
+        ReasonCase{"SoundWithTheSoundLibrarysLine",
+                   {"install_sound autodetect"},
+                   {.reasonless = "install_sound autodetect", .soundLibraryLine = kNoCard},
+                   {kNoCard}},
+        ReasonCase{
+            "SoundWithAllegrosReasonFirst", {"install_sound autodetect"}, {.soundLibraryLine = kNoCard}, {kReason}},
+        ReasonCase{"SilentSoundAfterAReasonForTheFirst",
+                   {"install_sound autodetect", "install_sound none"},
+                   {.reasonless = "install_sound none"},
+                   {kReason, kNoSoundDevice}}),
+    [](const ::testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.name); });
 
 TEST(StartUp, WithoutDigitalSoundReportsAndGoesOnSilently) {
     StartUpRecord run = startUpWith({"install_sound autodetect"});
@@ -274,9 +320,7 @@ TEST(StartUp, WithNoSoundAtAllReportsBothAttemptsAndEnds) {
 // Started fullscreen, the game leaves it for the sound boxes, which keep
 // their order and words, and takes it again once they are answered.
 TEST(StartUp, FullscreenWithoutDigitalSoundShowsTheBoxesInTheWindowAndGoesBack) {
-    StartUpRecord run =
-        startUpWith({"install_sound autodetect"},
-                    {.failWithoutReason = false, .display = std::nullopt, .screen = ScreenRequest{std::nullopt, true}});
+    StartUpRecord run = startUpWith({"install_sound autodetect"}, {.screen = ScreenRequest{std::nullopt, true}});
     const std::vector<std::string> fullscreen = {"set_gfx_mode windowed 1920x1080", "fullscreen on",
                                                  "watch close button of Quipsnap"};
     std::vector<std::string> expected = {"allegro_init", "set_color_depth 32"};
