@@ -2,6 +2,8 @@
 // the root, long before that window manager reaches its main loop, as a
 // desktop that starts programs alongside it may: with the machine busy, the
 // window shows every time, though openbox may strand its map request meanwhile.
+// A stress check: the odds decide whether openbox strands a request at all.
+// held_map_e2e_test.cpp makes that happen every time.
 
 #include "window_manager.h"
 #include "x_session.h"

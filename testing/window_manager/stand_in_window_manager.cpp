@@ -1,0 +1,108 @@
+// A window manager that makes the rare case of a real one happen every time:
+// it takes every map request into a queue of its own, as openbox may while it
+// starts, and maps a window only once a _NET_REQUEST_FRAME_EXTENTS for that
+// window has come; with --never-map, never. It names its check window on the
+// root (_NET_SUPPORTING_WM_CHECK), and lists the windows it holds in the
+// root's _STAND_IN_HELD_MAPS, so that a test sees a program waiting for its
+// map. It runs until it is killed or its display goes away.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Atoms {
+    Atom supportingCheck;
+    Atom requestFrameExtents;
+    Atom frameExtents;
+    Atom heldMaps;
+};
+
+// A window may go before this answers for it.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+void setWindows(Display* display, Window on, Atom property, const std::vector<Window>& windows) {
+    std::vector<long> values(windows.begin(), windows.end());
+    XChangeProperty(display, on, property, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
+}
+
+void nameCheckWindow(Display* display, const Atoms& atoms) {
+    const Window root = DefaultRootWindow(display);
+    const Window check = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    setWindows(display, check, atoms.supportingCheck, {check});
+    setWindows(display, root, atoms.supportingCheck, {check});
+}
+
+// Frames of no size: what the request asks the window manager to tell.
+void answerFrameExtents(Display* display, Window window, const Atoms& atoms) {
+    const long none[4] = {0, 0, 0, 0};
+    XChangeProperty(display, window, atoms.frameExtents, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(none), 4);
+}
+
+void grantConfigure(Display* display, const XConfigureRequestEvent& request) {
+    XWindowChanges changes{};
+    changes.x = request.x;
+    changes.y = request.y;
+    changes.width = request.width;
+    changes.height = request.height;
+    changes.border_width = request.border_width;
+    changes.sibling = request.above;
+    changes.stack_mode = request.detail;
+    XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool neverMap = argc > 1 && std::strcmp(argv[1], "--never-map") == 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "stand_in_window_manager: no display\n");
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+    const Atoms atoms{XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                      XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
+                      XInternAtom(display, "_NET_FRAME_EXTENTS", False),
+                      XInternAtom(display, "_STAND_IN_HELD_MAPS", False)};
+    XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    XSync(display, False);  // another window manager makes this fail: Xlib's handler ends us
+    XSetErrorHandler(ignoreError);
+    nameCheckWindow(display, atoms);
+    XFlush(display);
+
+    std::set<Window> held;       // map requested, not yet granted
+    std::set<Window> requested;  // frame extents asked for
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapRequest) {
+            held.insert(event.xmaprequest.window);
+        } else if (event.type == ConfigureRequest) {
+            grantConfigure(display, event.xconfigurerequest);
+        } else if (event.type == ClientMessage && event.xclient.message_type == atoms.requestFrameExtents) {
+            answerFrameExtents(display, event.xclient.window, atoms);
+            requested.insert(event.xclient.window);
+        } else if (event.type == DestroyNotify) {
+            held.erase(event.xdestroywindow.window);
+            requested.erase(event.xdestroywindow.window);
+        }
+        for (auto window = held.begin(); window != held.end();) {
+            if (!neverMap && requested.count(*window) != 0) {
+                XMapWindow(display, *window);
+                window = held.erase(window);
+            } else {
+                ++window;
+            }
+        }
+        setWindows(display, root, atoms.heldMaps, {held.begin(), held.end()});
+        XFlush(display);
+    }
+}
