@@ -194,6 +194,8 @@ struct FailureCase {
     std::string message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.failingCall; }
+
 class StartUpFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartUpFailure, ShowsTwoBoxesInOrderAndEndsWithANonZeroStatus) {
@@ -228,6 +230,8 @@ struct ReasonlessCase {
     const char* display;  // null: unset
     const char* report;
 };
+
+void PrintTo(const ReasonlessCase& c, std::ostream* out) { *out << c.name; }
 
 class ReasonlessFailure : public ::testing::TestWithParam<ReasonlessCase> {};
 

@@ -21,6 +21,8 @@ struct FailureCase {
     Failure failure;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 // PATH as the test found it, back when this goes.
 class PathWithoutPrograms {
 public:
