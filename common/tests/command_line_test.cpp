@@ -20,6 +20,8 @@ struct LineCase {
     bool fullscreen;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 class ParsedLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ParsedLine, GivesTheActionAndTheScreen) {
@@ -74,6 +76,8 @@ struct VoiceCase {
     std::string text;
     std::string voiced;
 };
+
+void PrintTo(const VoiceCase& c, std::ostream* out) { *out << c.name; }
 
 class ProgramVoice : public ::testing::TestWithParam<VoiceCase> {};
 

@@ -22,6 +22,8 @@ struct PlacementCase {
     ScreenLayout layout;               // the frame on it
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
 class FullscreenPlacementTable : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(FullscreenPlacementTable, CoversTheWindowsMonitorWithTheFrameCentred) {
@@ -87,6 +89,8 @@ struct RoomCase {
     std::optional<ScreenRect> workArea;
     ScreenRect room;
 };
+
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
 
 class WindowRoomTable : public ::testing::TestWithParam<RoomCase> {};
 

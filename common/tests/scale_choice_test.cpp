@@ -22,6 +22,8 @@ struct ScaleCase {
     int wantedScale;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
 class WindowScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(WindowScale, FollowsTheFirstSourceSetThenFitsTheDesktop) {

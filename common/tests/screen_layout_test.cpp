@@ -9,6 +9,11 @@
 #include "frame.h"
 #include "frame_copy.h"
 
+// Beside ScreenLayout's own namespace, where the printer's lookup finds it.
+void PrintTo(const ScreenLayout& layout, std::ostream* out) {
+    *out << '{' << layout.scale << ", " << layout.leftPx << ", " << layout.topPx << '}';
+}
+
 namespace {
 
 TEST(FullscreenLayout, CentresTheLargestWholeScale) {
@@ -28,6 +33,8 @@ struct PointCase {
     int screenX, screenY;
     int frameX, frameY;
 };
+
+void PrintTo(const PointCase& c, std::ostream* out) { *out << c.name; }
 
 class PointerMapping : public ::testing::TestWithParam<PointCase> {};
 

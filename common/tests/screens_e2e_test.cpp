@@ -31,6 +31,8 @@ struct GameCase {
     bool standsStill;  // shows the same frame while no key is pressed
 };
 
+void PrintTo(const GameCase& game, std::ostream* out) { *out << game.title; }
+
 std::vector<GameCase> listedGames() {
     std::vector<GameCase> games;
     games.reserve(kGames.size());

@@ -54,6 +54,8 @@ struct RateCase {
     std::int64_t oversleepNs;
 };
 
+void PrintTo(const RateCase& c, std::ostream* out) { *out << '{' << c.ticksPerSecond << ", " << c.oversleepNs << '}'; }
+
 class TickSourceRate : public ::testing::TestWithParam<RateCase> {};
 
 // Late wake-ups, even later than a period, cost no tick: the deadlines are fixed.
@@ -84,6 +86,8 @@ struct StallCase {
     int ticksPerSecond;
     std::int64_t stallNs;  // forwards: the process stopped, or its clock leapt; backwards: stepped back
 };
+
+void PrintTo(const StallCase& c, std::ostream* out) { *out << '{' << c.ticksPerSecond << ", " << c.stallNs << '}'; }
 
 class TickSourceStall : public ::testing::TestWithParam<StallCase> {};
 

@@ -77,6 +77,8 @@ struct CloseCase {
     Stage stage;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.where; }
+
 class CloseButton : public HopscorchProgram, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseButton, EndsTheProgramLikeEscape) {
@@ -100,6 +102,8 @@ struct EscapeCase {
     const char* press;
     double holdSeconds;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.press; }
 
 class EscapeAtGameOver : public HopscorchProgram, public ::testing::WithParamInterface<EscapeCase> {};
 

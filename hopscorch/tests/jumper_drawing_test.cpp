@@ -78,6 +78,8 @@ struct CheerCase {
     int centreX;
 };
 
+void PrintTo(const CheerCase& c, std::ostream* out) { *out << '{' << c.cheerTimer << ", " << c.centreX << '}'; }
+
 class Cheer : public JumperDrawing, public ::testing::WithParamInterface<CheerCase> {};
 
 TEST_P(Cheer, GlidesRightWhileTheTimerRunsDown) {

@@ -68,6 +68,10 @@ struct SinglePress {
     bool clears;
 };
 
+void PrintTo(const SinglePress& c, std::ostream* out) {
+    *out << '{' << c.pass << ", " << std::boolalpha << c.clears << '}';
+}
+
 class SinglePressClears : public JumperRules, public ::testing::WithParamInterface<SinglePress> {};
 
 TEST_P(SinglePressClears, OnlyFromTheNineteenthToTheFortySecondPass) {
@@ -111,6 +115,10 @@ struct CollisionCase {
     bool hits;
 };
 
+void PrintTo(const CollisionCase& c, std::ostream* out) {
+    *out << '{' << c.ballY << ", " << c.blockXAfterMove << ", " << std::boolalpha << c.hits << '}';
+}
+
 class Collision : public JumperRules, public ::testing::WithParamInterface<CollisionCase> {};
 
 TEST_P(Collision, OnlyALowBallAndABlockStrictlyBetweenZeroAndSixtyFour) {
@@ -145,6 +153,8 @@ struct SpeedCase {
     int score;
     int stepPx;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << '{' << c.score << ", " << c.stepPx << '}'; }
 
 class BlockSpeed : public JumperRules, public ::testing::WithParamInterface<SpeedCase> {};
 

@@ -120,6 +120,8 @@ struct LongTextCase {
     int centreX;
 };
 
+void PrintTo(const LongTextCase& c, std::ostream* out) { *out << '{' << c.slot << ", " << c.centreX << '}'; }
+
 class LongestText : public Drawing, public ::testing::WithParamInterface<LongTextCase> {};
 
 TEST_P(LongestText, RunsOverTheNeighboursAndIsCutAtTheScreenEdge) {

@@ -11,6 +11,10 @@ struct PulseCase {
     bool rising;
 };
 
+void PrintTo(const PulseCase& c, std::ostream* out) {
+    *out << '{' << c.clock << ", " << c.level << ", " << std::boolalpha << c.rising << '}';
+}
+
 class Pulse : public FreshGame, public ::testing::WithParamInterface<PulseCase> {};
 
 // The level after every tick from a new game up to the given clock.

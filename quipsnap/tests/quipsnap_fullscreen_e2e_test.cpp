@@ -28,6 +28,8 @@ struct BoxCase {
     bool fullscreenAfter;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
 class QuipsnapFullscreen : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreenItWasLeftOn) {

@@ -38,6 +38,8 @@ struct ClickCase {
     int topPx;  // where the frame starts on the screen
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
 class QuipsnapClick : public ::testing::TestWithParam<ClickCase> {
 protected:
     static constexpr int kSlot = 7;

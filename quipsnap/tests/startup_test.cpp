@@ -202,6 +202,8 @@ struct FailureCase {
     std::string message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.failingCall; }
+
 class StartUpFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartUpFailure, ShowsTwoBoxesInOrderAndEndsWithANonZeroStatus) {
@@ -237,6 +239,8 @@ struct ReasonCase {
     Environment environment;
     std::vector<std::string> reasons;  // after "REPORT:  ", report by report
 };
+
+void PrintTo(const ReasonCase& c, std::ostream* out) { *out << c.name; }
 
 class FailureReason : public ::testing::TestWithParam<ReasonCase> {};
 

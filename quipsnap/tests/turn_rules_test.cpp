@@ -35,6 +35,10 @@ struct PointerCase {
     bool turns;
 };
 
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    *out << '{' << c.x << ", " << c.y << ", " << c.buttons << ", " << std::boolalpha << c.turns << '}';
+}
+
 class PointerOnCard : public TurnRules, public ::testing::WithParamInterface<PointerCase> {};
 
 TEST_P(PointerOnCard, TurnsOnlyStrictlyInsideWithTheLeftButton) {

@@ -88,6 +88,10 @@ struct ShadeCase {
     int shaded;
 };
 
+void PrintTo(const ShadeCase& c, std::ostream* out) {
+    *out << std::hex << "{0x" << c.colour << ", " << std::dec << c.factor << ", 0x" << std::hex << c.shaded << '}';
+}
+
 class ShadeColor : public ::testing::TestWithParam<ShadeCase> {};
 
 TEST_P(ShadeColor, ScalesEachChannelWithoutSpilling) {

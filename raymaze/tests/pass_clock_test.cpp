@@ -13,6 +13,10 @@ struct Pass {
     float seconds;
 };
 
+void PrintTo(const Pass& p, std::ostream* out) {
+    *out << '{' << p.previousMs << ", " << p.nowMs << ", " << p.seconds << '}';
+}
+
 class PassSeconds : public ::testing::TestWithParam<Pass> {};
 
 TEST_P(PassSeconds, IsTheTrueLengthUpToAQuarterSecond) {

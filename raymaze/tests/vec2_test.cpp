@@ -15,6 +15,10 @@ struct Heading {
     std::uint32_t yBits;
 };
 
+void PrintTo(const Heading& h, std::ostream* out) {
+    *out << '{' << h.degrees << std::hex << ", 0x" << h.xBits << ", 0x" << h.yBits << '}';
+}
+
 class DirectionFromAngle : public ::testing::TestWithParam<Heading> {};
 
 // With pi taken as 3.141592 the right angles are slightly off the axes.

@@ -113,6 +113,10 @@ struct Probe {
     bool fits;
 };
 
+void PrintTo(const Probe& p, std::ostream* out) {
+    *out << "{{" << p.position.x << ", " << p.position.y << "}, " << std::boolalpha << p.fits << '}';
+}
+
 class CanStandAt : public WalkerMovement, public ::testing::WithParamInterface<Probe> {};
 
 TEST_P(CanStandAt, OnlyWhereAllFourCornersAreInFreeCells) {

@@ -77,6 +77,8 @@ struct PixelCase {
     int colourIndex;
 };
 
+void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
+
 enum ColourIndex { kSky, kBand, kColumn, kFlag, kPole };
 
 class FramePixels : public CourseDrawing, public ::testing::WithParamInterface<PixelCase> {};

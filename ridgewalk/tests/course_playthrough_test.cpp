@@ -25,6 +25,8 @@ struct Playthrough {
     int finalWalkerY;
 };
 
+void PrintTo(const Playthrough& c, std::ostream* out) { *out << c.name; }
+
 class Playthroughs : public CourseFixture, public ::testing::WithParamInterface<Playthrough> {
 protected:
     // What holds after every step that goes on. The feet may end a step below

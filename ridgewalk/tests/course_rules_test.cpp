@@ -129,6 +129,8 @@ struct WalkCase {
     std::vector<int> speedsX;  // after each step
 };
 
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
 class Walking : public CourseFixture, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(Walking, SpeedChangesByOneUpToThreeAndDecaysWithoutKeys) {
@@ -164,6 +166,8 @@ struct MoveCase {
     int expectedX;
     int expectedSpeedX;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 class HorizontalMove : public CourseFixture, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -272,6 +276,8 @@ struct LoseCase {
     int finalWalkerY;
 };
 
+void PrintTo(const LoseCase& c, std::ostream* out) { *out << c.name; }
+
 class Losing : public CourseFixture, public ::testing::WithParamInterface<LoseCase> {};
 
 TEST_P(Losing, WalkingIntoAPitLosesOnceTheFeetAreBelowSixtyFour) {
@@ -298,6 +304,8 @@ struct WinCase {
     int walkerY;
     bool wins;
 };
+
+void PrintTo(const WinCase& c, std::ostream* out) { *out << c.name; }
 
 class Winning : public CourseFixture, public ::testing::WithParamInterface<WinCase> {};
 
@@ -343,6 +351,8 @@ struct EndingCase {
     int finalWalkerY;
     int finalSpeedY;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 class EndingStep : public CourseFixture, public ::testing::WithParamInterface<EndingCase> {};
 

@@ -38,9 +38,10 @@ std::string fileText(const std::string& path) {
 
 // In a fresh directory: the system's configuration naming a copy of the
 // default theme whose border is 0 px wide (a later line of a theme wins).
+// It goes under TMPDIR when that is set, so that a test can see it removed.
 std::string writeBorderlessConfig() {
-    char pattern[] = "/tmp/window-manager-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a directory for openbox");
+    std::string pattern = std::filesystem::temp_directory_path() / "window-manager-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for openbox");
     const std::filesystem::path directory = pattern;
     const std::filesystem::path theme = directory / "themes" / kBorderlessTheme / "openbox-3";
     std::filesystem::create_directories(theme);

@@ -5,6 +5,7 @@
 // only an ALSA configuration for the chosen sound, and none of the variables
 // through which ALSA or Allegro would read another.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ enum class Sound {
     // that installs sound gets it.
     SilentDevice,
 };
+inline void PrintTo(Sound sound, std::ostream* out) {
+    *out << (sound == Sound::NoDevice ? "NoDevice" : "SilentDevice");
+}
 
 // A private HOME for one game process, removed with this object.
 class SoundHome {
