@@ -26,7 +26,8 @@ void mergeResources(const std::string& display, const std::string& resources) {
 
 Image settledFrame(Display* display, Window window, double timeoutSeconds) {
     Image previous = screenshot(display, window);
-    for (double waited = 0; waited < timeoutSeconds; waited += kStillSpanSeconds) {
+    const auto start = Clock::now();
+    while (secondsSince(start) < timeoutSeconds) {
         sleepSeconds(kStillSpanSeconds);
         Image shot = screenshot(display, window);
         if (shot == previous) return shot;
