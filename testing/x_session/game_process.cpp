@@ -207,22 +207,30 @@ Window GameProcess::waitForWindow(const std::string& title, double timeoutSecond
     fail("no window titled \"" + title + "\" appeared; output: " + output());
 }
 
+// Looked at afresh at each poll: while the game switches screens, its window
+// may go, come back smaller, or be another one.
 Window GameProcess::waitUntilReady(const std::string& title, double timeoutSeconds) {
-    const auto start = Clock::now();
     Display* display = server_->connection();
     Window window = 0;
-    if (!waitUntil([&] { return (window = windowShowingGame(display, title)) != 0; }, timeoutSeconds))
-        fail("no window titled \"" + title + "\" appeared; output: " + output());
-    focus(display, window);
-    const double left = timeoutSeconds - secondsSince(start);
-    if (!waitUntil([&] { return hasFocus(display, window); }, left))
-        fail("the window titled \"" + title + "\" did not take the focus");
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display, window, &attributes);
-    auto drawn = [&] { return showsADrawnFrame(screenshot(display, window, attributes.width, attributes.height)); };
-    if (!waitUntil(drawn, timeoutSeconds - secondsSince(start)))
-        fail("the window titled \"" + title + "\" showed no frame the game drew; output: " + output());
-    return window;
+    bool focused = false;
+    auto ready = [&] {
+        window = windowShowingGame(display, title);
+        focused = window != 0 && hasFocus(display, window);
+        if (window == 0) return false;
+        if (!focused) {
+            focus(display, window);
+            return false;
+        }
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, window, &attributes)) return false;
+        const std::optional<Image> shot = screenshotIfShown(display, window, attributes.width, attributes.height);
+        return shot && showsADrawnFrame(*shot);
+    };
+    if (waitUntil(ready, timeoutSeconds)) return window;
+    const std::string what = window == 0 ? "no window titled \"" + title + "\" appeared"
+                             : !focused  ? "the window titled \"" + title + "\" did not take the focus"
+                                         : "the window titled \"" + title + "\" showed no frame the game drew";
+    fail(what + "; output: " + output());
 }
 
 std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) {

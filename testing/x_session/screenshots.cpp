@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "frame.h"
 #include "waiting.h"
@@ -12,8 +13,14 @@ namespace e2e {
 Image screenshot(Display* display, Window window) { return screenshot(display, window, kFrameWidthPx, kFrameHeightPx); }
 
 Image screenshot(Display* display, Window window, int widthPx, int heightPx) {
+    std::optional<Image> image = screenshotIfShown(display, window, widthPx, heightPx);
+    if (!image) fail("XGetImage failed");
+    return std::move(*image);
+}
+
+std::optional<Image> screenshotIfShown(Display* display, Window window, int widthPx, int heightPx) {
     XImage* shot = XGetImage(display, window, 0, 0, widthPx, heightPx, AllPlanes, ZPixmap);
-    if (shot == nullptr) fail("XGetImage failed");
+    if (shot == nullptr) return std::nullopt;
     Image image{widthPx, heightPx, {}};
     image.pixels.reserve(static_cast<size_t>(widthPx) * heightPx);
     for (int y = 0; y < heightPx; ++y)

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <optional>
 
 #include "picture.h"
 
@@ -16,6 +17,9 @@ namespace e2e {
 Image screenshot(Display* display, Window window);
 // What the window shows in its top left area of that size.
 Image screenshot(Display* display, Window window, int widthPx, int heightPx);
+// The same, or nothing where the window cannot show it now (unmapped, or
+// smaller than the area, as while a game switches screens).
+std::optional<Image> screenshotIfShown(Display* display, Window window, int widthPx, int heightPx);
 // Screenshots until one satisfies the check; returns the last one taken.
 Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
                     double timeoutSeconds);
