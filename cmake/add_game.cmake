@@ -80,7 +80,7 @@ function(add_game)
                         ${ARG_LIBRARIES})
 
   add_executable(${game} main.cpp)
-  target_link_libraries(${game} PRIVATE ${game}_game game_window window_identity)
+  target_link_libraries(${game} PRIVATE ${game}_game desktop_presentation window_identity)
 
   if(BUILD_TESTING)
     add_subdirectory(tests)

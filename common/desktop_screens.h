@@ -1,6 +1,6 @@
 #pragma once
 // The X server's monitors and the window manager's fullscreen, as the
-// presentation's outside calls (presentation.h): the programs' alone, since
+// presentation's outside calls (screen_services.h): the programs' alone, since
 // they need Xlib and RandR. Each call opens a connection of its own, so that
 // none of them takes Allegro's lock.
 
@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "presentation.h"
+#include "screen_services.h"
 
 // The RandR 1.5 monitors (none when the server has no RandR 1.5), the work
 // area of the current desktop, the game's window where it lies, and whether

@@ -6,21 +6,13 @@
 #include <X11/Xresource.h>
 
 #include "desktop_exit.h"
-#include "desktop_screens.h"
 #include "startup.h"
-#include "window_manager_wakeup.h"
 
 namespace {
 
 void (*windowOpenedStep)() = nullptr;
 
 }  // namespace
-
-int initAllegroOnDesktop() {
-    const int failure = allegro_init();
-    if (failure == 0) installDisplayLossExit();
-    return failure;
-}
 
 void whenWindowOpens(void (*step)()) { windowOpenedStep = step; }
 
@@ -30,17 +22,6 @@ void watchWindow(const char* title) {
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
     installDesktopExits();
-}
-
-ScreenServices gameWindowServices() {
-    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow,     desktopXftDpi,
-            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor};
-}
-
-void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
-    requireStartupStep(
-        game, "set_gfx_mode", [&] { return openGameScreen(game, request, copy, gameWindowServices()) == 0; },
-        StartupStepKind::OpensDisplay);
 }
 
 std::optional<std::string> desktopXftDpi() {

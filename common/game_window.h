@@ -1,15 +1,11 @@
 #pragma once
-// The game's window on the X server: what only the programs link, since it
-// needs Xlib, which the tests without a window must not.
+// The game's window on the X server: its title, its close button and the
+// display's Xft.dpi, which desktop_presentation.h hands the presentation in
+// its table, and a step for the moment the window opens. Only the programs
+// link it, since it needs Xlib, which the tests without a window must not.
 
 #include <optional>
 #include <string>
-
-#include "presentation.h"
-
-// allegro_init, after which a lost display ends the game at once
-// (desktop_exit.h), even before the first screen opens.
-int initAllegroOnDesktop();
 
 // A step to run as soon as the window is open, before its title is set: a
 // program marks its window for the desktop with it (window_identity.h).
@@ -23,11 +19,3 @@ void watchWindow(const char* title);
 // Xft.dpi as toolkits read it, from the resources loaded on the display
 // (xrdb), for the presentation's choice of scale.
 std::optional<std::string> desktopXftDpi();
-
-// The real outside calls of the presentation: Allegro's and the ones above.
-ScreenServices gameWindowServices();
-
-// Opens the game's 32-bit screen as the player asked (presentation.h), titled
-// with the game's name and watched as watchWindow does; a window that cannot
-// be opened ends the program.
-void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy);

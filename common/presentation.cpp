@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame.h"
+#include "monitor_choice.h"
 #include "scale_choice.h"
 #include "startup.h"
 #include "stderr_voice.h"

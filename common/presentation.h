@@ -2,43 +2,16 @@
 // The one way a game's frame reaches the player: the game's screen (a window
 // or fullscreen on one monitor) at a whole-number scale, F11 switching between the
 // two, and where the pointer is in the frame. Games draw every frame into a
-// kFrameWidthPx x kFrameHeightPx bitmap and hand it to showFrame.
-
-#include <optional>
-#include <string>
+// kFrameWidthPx x kFrameHeightPx bitmap and hand it to showFrame. The calls it
+// makes outside Allegro's drawing come in the table it is opened with
+// (screen_services.h).
 
 #include "command_line.h"
 #include "frame_copy.h"
-#include "monitor_choice.h"
 #include "screen_layout.h"
+#include "screen_services.h"
 
 struct BITMAP;
-
-using SetGraphicsMode = int (*)(int card, int widthPx, int heightPx, int virtualWidthPx, int virtualHeightPx);
-
-// What the desktop says when the presentation asks: its monitors, the room
-// its panels leave, where the game's window lies, and whether its window
-// manager makes windows fullscreen (EWMH _NET_WM_STATE_FULLSCREEN).
-struct DesktopView {
-    MonitorSet monitors;                 // no monitor and an empty root when unknown
-    std::optional<ScreenRect> workArea;  // _NET_WORKAREA, when the window manager gives one
-    std::optional<ScreenRect> window;    // the game's window's inside, while it is shown
-    bool windowManagerFullscreen = false;
-};
-
-// The outside calls the presentation makes, so that a start-up table and its
-// tests can stand in for them without a window.
-struct ScreenServices {
-    void (*setColourDepth)(int bitsPerPixel);
-    SetGraphicsMode setGraphicsMode;
-    void (*watchWindow)(const char* title);         // titles a new screen, watches its close button and the desktop
-    std::optional<std::string> (*desktopXftDpi)();  // the display's Xft.dpi resource, if it has one
-    DesktopView (*viewDesktop)();
-    // Moves the window onto the monitor and asks the window manager into fullscreen, or out of it.
-    void (*askWindowManagerFullscreen)(bool fullscreen, const ScreenRect& monitor);
-    void (*placeGameWindow)(const ScreenRect& inside);  // moves the window's inside there
-    void (*coverMonitor)(const ScreenRect& monitor);    // lays Allegro's own fullscreen over the monitor
-};
 
 // After allegro_init: sets the frame's colour depth and opens the screen the
 // player asked for, through the services' setGraphicsMode. A window takes the

@@ -5,11 +5,12 @@
 #include <allegro.h>
 
 #include "command_line.h"
+#include "desktop_presentation.h"
 #include "frame.h"
 #include "game_descriptor.h"
-#include "game_window.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
+#include "presentation.h"
 #include "startup.h"
 #include "window_identity.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "card_game_startup.h"
-#include "game_window.h"
+#include "desktop_presentation.h"
 #include "lcg_random.h"
 #include "quiet_alsa.h"
 #include "startup.h"

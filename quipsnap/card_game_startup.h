@@ -8,8 +8,8 @@
 #include <string>
 
 #include "command_line.h"
-#include "presentation.h"
 #include "scale_choice.h"
+#include "screen_services.h"
 #include "startup.h"
 
 struct BITMAP;

@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "command_line.h"
+#include "desktop_presentation.h"
 #include "frame.h"
 #include "game_descriptor.h"
-#include "game_window.h"
 #include "maze.h"
 #include "maze_drawing.h"
 #include "pass_clock.h"
+#include "presentation.h"
 #include "startup.h"
 #include "walker.h"
 #include "window_identity.h"

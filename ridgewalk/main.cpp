@@ -6,8 +6,9 @@
 
 #include "command_line.h"
 #include "course.h"
+#include "desktop_presentation.h"
 #include "game_descriptor.h"
-#include "game_window.h"
+#include "presentation.h"
 #include "startup.h"
 #include "tick_source.h"
 #include "walk_loop.h"

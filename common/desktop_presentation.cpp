@@ -1,0 +1,27 @@
+#include "desktop_presentation.h"
+
+#include <allegro.h>
+
+#include "desktop_exit.h"
+#include "desktop_screens.h"
+#include "game_window.h"
+#include "presentation.h"
+#include "startup.h"
+#include "window_manager_wakeup.h"
+
+int initAllegroOnDesktop() {
+    const int failure = allegro_init();
+    if (failure == 0) installDisplayLossExit();
+    return failure;
+}
+
+ScreenServices gameWindowServices() {
+    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow,     desktopXftDpi,
+            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor};
+}
+
+void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
+    requireStartupStep(
+        game, "set_gfx_mode", [&] { return openGameScreen(game, request, copy, gameWindowServices()) == 0; },
+        StartupStepKind::OpensDisplay);
+}
