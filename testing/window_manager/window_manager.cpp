@@ -160,16 +160,8 @@ ScreenArea titleBarIconOf(Display* display, Window window) {
 }
 
 Image shotOfArea(Display* display, const ScreenArea& area) {
-    Image image{area.width, area.height, {}};
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, static_cast<unsigned>(area.width),
-                             static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
-    if (shot == nullptr) return {};
-    image.pixels.reserve(static_cast<size_t>(area.width) * area.height);
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
-    XDestroyImage(shot);
-    return image;
+    return screenshotIfShown(display, DefaultRootWindow(display), area.width, area.height, area.x, area.y)
+        .value_or(Image{});
 }
 
 }  // namespace e2e

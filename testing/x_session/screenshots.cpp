@@ -2,7 +2,10 @@
 
 #include <X11/Xutil.h>
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "frame.h"
@@ -18,14 +21,28 @@ Image screenshot(Display* display, Window window, int widthPx, int heightPx) {
     return std::move(*image);
 }
 
-std::optional<Image> screenshotIfShown(Display* display, Window window, int widthPx, int heightPx) {
-    XImage* shot = XGetImage(display, window, 0, 0, widthPx, heightPx, AllPlanes, ZPixmap);
+std::optional<Image> screenshotIfShown(Display* display, Window window, int widthPx, int heightPx, int xPx, int yPx) {
+    XImage* shot = XGetImage(display, window, xPx, yPx, static_cast<unsigned>(widthPx), static_cast<unsigned>(heightPx),
+                             AllPlanes, ZPixmap);
     if (shot == nullptr) return std::nullopt;
     Image image{widthPx, heightPx, {}};
     image.pixels.reserve(static_cast<size_t>(widthPx) * heightPx);
-    for (int y = 0; y < heightPx; ++y)
-        for (int x = 0; x < widthPx; ++x)
-            image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(shot, x, y)) & 0xffffffu);
+    // The harness's servers keep 24-bit colour in 32-bit pixels of this
+    // machine's byte order: read straight from the rows, many times faster
+    // than a call per pixel, which a test polling several windows feels.
+    constexpr int kNativeOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    const bool nativeWords = shot->bits_per_pixel == 32 && shot->byte_order == kNativeOrder;
+    for (int y = 0; y < heightPx; ++y) {
+        const char* row = shot->data + static_cast<std::ptrdiff_t>(y) * shot->bytes_per_line;
+        for (int x = 0; x < widthPx; ++x) {
+            std::uint32_t pixel = 0;
+            if (nativeWords)
+                std::memcpy(&pixel, row + 4 * static_cast<std::ptrdiff_t>(x), sizeof pixel);
+            else
+                pixel = static_cast<std::uint32_t>(XGetPixel(shot, x, y));
+            image.pixels.push_back(pixel & 0xffffffu);
+        }
+    }
     XDestroyImage(shot);
     return image;
 }

@@ -17,9 +17,11 @@ namespace e2e {
 Image screenshot(Display* display, Window window);
 // What the window shows in its top left area of that size.
 Image screenshot(Display* display, Window window, int widthPx, int heightPx);
-// The same, or nothing where the window cannot show it now (unmapped, or
+// What the window shows in an area of that size, at its top left or at
+// (xPx, yPx); nothing where the window cannot show it now (unmapped, or
 // smaller than the area, as while a game switches screens).
-std::optional<Image> screenshotIfShown(Display* display, Window window, int widthPx, int heightPx);
+std::optional<Image> screenshotIfShown(Display* display, Window window, int widthPx, int heightPx, int xPx = 0,
+                                       int yPx = 0);
 // Screenshots until one satisfies the check; returns the last one taken.
 Image waitForScreen(Display* display, Window window, const std::function<bool(const Image&)>& check,
                     double timeoutSeconds);
