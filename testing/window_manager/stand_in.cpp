@@ -7,6 +7,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "window_manager.h"
 #include "window_properties.h"
 
 namespace e2e {
@@ -27,9 +28,7 @@ StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps)
     }
     if (pid_ < 0) throw std::runtime_error("cannot start the stand-in window manager");
     Display* display = server.connection();
-    const bool named = waitUntil(
-        [&] { return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty(); },
-        kStartSeconds);
+    const bool named = waitUntil([&] { return checkWindowNamed(display); }, kStartSeconds);
     if (!named) {
         killAndReap(pid_, SIGKILL);
         throw std::runtime_error("the stand-in window manager did not start on " + server.display());

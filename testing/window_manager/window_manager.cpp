@@ -58,11 +58,6 @@ std::string writeBorderlessConfig() {
     return directory;
 }
 
-// The window manager says it runs through a check window named on the root.
-bool checkWindowNamed(Display* display) {
-    return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
-}
-
 }  // namespace
 
 WindowManager::WindowManager(const XServer& server, WindowManagerReady readiness)
@@ -113,6 +108,10 @@ void WindowManager::end() {
     std::error_code ignored;
     std::filesystem::remove_all(configDirectory_, ignored);
     configDirectory_.clear();
+}
+
+bool checkWindowNamed(Display* display) {
+    return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
 ScreenArea areaOnScreen(Display* display, Window window) {

@@ -40,6 +40,10 @@ private:
     pid_t pid_ = -1;
 };
 
+// Whether a window manager runs: it says so through a check window named on
+// the root (_NET_SUPPORTING_WM_CHECK).
+bool checkWindowNamed(Display* display);
+
 // A rectangle in root coordinates.
 struct ScreenArea {
     int x = 0;
