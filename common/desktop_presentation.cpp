@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "box_above_game.h"
 #include "desktop_exit.h"
 #include "desktop_screens.h"
 #include "game_window.h"
@@ -17,7 +18,8 @@ int initAllegroOnDesktop() {
 
 ScreenServices gameWindowServices() {
     return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow,     desktopXftDpi,
-            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor};
+            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor,
+            showBoxAboveGame};
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {

@@ -188,6 +188,11 @@ void leaveFullscreenForMessage() {
     if (frameOnShow != nullptr) copyFrame(frameOnShow, screen, layout, oneToOneCopy);
 }
 
+void showMessageAboveGame(const char* text) {
+    leaveFullscreenForMessage();
+    services.showMessageBox(text);
+}
+
 void returnAfterMessage() {
     if (!leftFullscreenForMessage) return;
     leftFullscreenForMessage = false;

@@ -39,6 +39,10 @@ void keepScreenAnswering();
 // the box shows above the game and takes the keys.
 void leaveFullscreenForMessage();
 
+// A message box out of fullscreen, as leaveFullscreenForMessage leaves it,
+// seen above the game; returns once the player has answered it.
+void showMessageAboveGame(const char* text);
+
 // After the boxes, where the game goes on: back to the fullscreen left for
 // them. F11 pressed meanwhile is answered by the next frame.
 void returnAfterMessage();

@@ -32,4 +32,5 @@ struct ScreenServices {
     void (*askWindowManagerFullscreen)(bool fullscreen, const ScreenRect& monitor);
     void (*placeGameWindow)(const ScreenRect& inside);  // moves the window's inside there
     void (*coverMonitor)(const ScreenRect& monitor);    // lays Allegro's own fullscreen over the monitor
+    void (*showMessageBox)(const char* text);           // Allegro's box, seen above the game; returns once answered
 };

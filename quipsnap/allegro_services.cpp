@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "box_above_game.h"
 #include "card_game_startup.h"
 #include "desktop_presentation.h"
 #include "lcg_random.h"
@@ -39,7 +40,7 @@ const StartupServices kAllegroServices = {
     lcg::srand,
     [](int ticksPerSecond) { return startTickSource(ticksPerSecond, allegro_error, ALLEGRO_ERROR_SIZE); },
     create_bitmap,
-    [](const char* text) { allegro_message("%s", text); },
+    showBoxAboveGame,
     std::exit,
 };
 

@@ -21,10 +21,10 @@ GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev libxrandr-de
 # What the tests add: GoogleTest, the X and XTest headers of the harness, a
 # private X server and the fonts its message boxes are drawn with (the server
 # only recommends them), a fixed clock, the benchmarks, the menu-entry checker,
-# memcheck, a window manager with xrdb for the tests of screens, and the format
-# and static-analysis checks.
+# memcheck, a window manager with xrdb for the tests of screens, a tiling one
+# for the tests of message boxes, and the format and static-analysis checks.
 TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
-               desktop-file-utils valgrind openbox x11-xserver-utils
+               desktop-file-utils valgrind openbox x11-xserver-utils i3-wm
                clang-format clang-tidy)
 # What ./check-packages adds: the Debian package tools and their checkers, the
 # man page linters, and Debian's QA tools (autopkgtest installs the test

@@ -2,16 +2,19 @@
 // sound device: both of its sound boxes are seen and answered as in a window,
 // in the same words, and then the game is fullscreen again, unless F11 was
 // pressed in the game while a box was up: that press is answered once the
-// boxes are closed.
+// boxes are closed. A tiling window manager, which tiles the boxes and floats
+// the game's window, shows them above the game too.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "desktop.h"
 #include "fullscreen_checks.h"
 #include "game_descriptor.h"
+#include "tiling_window_manager.h"
 #include "x_session.h"
 
 namespace quipsnap {
@@ -26,6 +29,7 @@ struct BoxCase {
     const char* name;
     bool f11DuringTheFirstBox;
     bool fullscreenAfter;
+    bool tiling;  // under i3 rather than openbox
 };
 
 void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
@@ -34,7 +38,12 @@ class QuipsnapFullscreen : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreenItWasLeftOn) {
     e2e::XServer server;
-    e2e::WindowManager windowManager(server);
+    std::optional<e2e::WindowManager> stacking;
+    std::optional<e2e::TilingWindowManager> tiling;
+    if (GetParam().tiling)
+        tiling.emplace(server);
+    else
+        stacking.emplace(server);
     Display* display = server.connection();
     e2e::GameProcess game(GAME_PROGRAM, &server, e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
     const char* const kTexts[] = {"ERROR:  Failure to install sound.  Attempting to run without sound.\n",
@@ -43,7 +52,8 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
         std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box.has_value()) << "no box: " << text << game.output();
         EXPECT_EQ(box->text, text);
-        EXPECT_TRUE(e2e::boxShowsOnScreen(display, *box)) << box->text;
+        // On a tiling desktop the game steps aside once the box is tiled.
+        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::boxShowsOnScreen(display, *box); }, kSwitchSeconds)) << box->text;
         // The boxes come after the game has installed its keyboard: it
         // listens, though it has drawn nothing yet.
         if (GetParam().f11DuringTheFirstBox && text == kTexts[0]) {
@@ -69,8 +79,9 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, QuipsnapFullscreen,
-                         ::testing::Values(BoxCase{"Answered", false, true},
-                                           BoxCase{"AnsweredAfterF11InTheGame", true, false}),
+                         ::testing::Values(BoxCase{"Answered", false, true, false},
+                                           BoxCase{"AnsweredAfterF11InTheGame", true, false, false},
+                                           BoxCase{"AnsweredOnATilingDesktop", false, true, true}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

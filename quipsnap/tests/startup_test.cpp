@@ -75,6 +75,7 @@ const StartupServices kFakeServices = {
         [](bool fullscreen, const ScreenRect&) { record(fullscreen ? "fullscreen on" : "fullscreen off"); },
         [](const ScreenRect&) { record("place window"); },
         [](const ScreenRect&) { record("cover monitor"); },
+        [](const char* text) { record(std::string("box above the game: ") + text); },
     },
     [] { return result("install_timer"); },
     [] { return result("install_keyboard"); },

@@ -13,6 +13,53 @@ namespace {
 
 constexpr std::uint32_t kBoxWhite = 0xffffff;
 
+bool overlap(const ScreenArea& a, const ScreenArea& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The child of the root that holds the window: its frame, when a window
+// manager reparented it.
+Window topLevelOf(Display* display, Window window) {
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+}
+
+// Whether a shown top-level window stacked above the window's own lies over
+// any part of the area. Without a compositor, the stacking order is what
+// the screen shows.
+bool somethingLiesOver(Display* display, Window window, const ScreenArea& area) {
+    const Window own = topLevelOf(display, window);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    bool above = false;
+    bool covered = false;
+    // The children come from the bottom of the stack to its top.
+    for (unsigned i = 0; i < count && !covered; ++i) {
+        if (children[i] == own) {
+            above = true;
+            continue;
+        }
+        XWindowAttributes attributes{};
+        if (!above || !XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.c_class == InputOnly)
+            continue;
+        covered = overlap(area, {attributes.x, attributes.y, attributes.width, attributes.height});
+    }
+    if (children != nullptr) XFree(children);
+    return covered;
+}
+
 }  // namespace
 
 void splitIntoTwoMonitors(const XServer& server) {
@@ -53,7 +100,9 @@ bool someWindowCovers(Display* display, const ScreenArea& area) {
 }
 
 bool boxShowsOnScreen(Display* display, const MessageBox& box) {
-    const Image shown = shotOfArea(display, areaOnScreen(display, box.window));
+    const ScreenArea area = areaOnScreen(display, box.window);
+    if (somethingLiesOver(display, box.window, area)) return false;
+    const Image shown = shotOfArea(display, area);
     if (shown.pixels.empty()) return false;
     const auto white = std::count(shown.pixels.begin(), shown.pixels.end(), kBoxWhite);
     return 2 * static_cast<size_t>(white) >= shown.pixels.size();

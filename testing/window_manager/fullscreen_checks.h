@@ -30,8 +30,9 @@ bool hasWindowState(Display* display, Window window, const char* state);
 // inside of a managed one.
 bool someWindowCovers(Display* display, const ScreenArea& area);
 
-// Whether the screen shows the box: at least half its inside in xmessage's
-// white, where a game's picture over it would leave none.
+// Whether the screen shows the box: no window the server shows lies over any
+// part of it, and at least half its inside is in xmessage's white, where a
+// game's picture over it would leave none.
 bool boxShowsOnScreen(Display* display, const MessageBox& box);
 
 }  // namespace e2e

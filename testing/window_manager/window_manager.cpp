@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "window_properties.h"
 
 namespace e2e {
@@ -112,6 +113,23 @@ void WindowManager::end() {
 
 bool checkWindowNamed(Display* display) {
     return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+pid_t startWindowManager(const XServer& server, const std::string& name, const std::function<void()>& exec) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        endWithParent();
+        setenv("DISPLAY", server.display().c_str(), 1);
+        exec();
+        _exit(127);
+    }
+    if (pid < 0) throw std::runtime_error("cannot start " + name);
+    Display* display = server.connection();
+    if (!waitUntil([&] { return checkWindowNamed(display); }, kStartSeconds)) {
+        killAndReap(pid, SIGKILL);
+        throw std::runtime_error(name + " did not start on " + server.display());
+    }
+    return pid;
 }
 
 ScreenArea areaOnScreen(Display* display, Window window) {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "x_session.h"
@@ -43,6 +44,11 @@ private:
 // Whether a window manager runs: it says so through a check window named on
 // the root (_NET_SUPPORTING_WM_CHECK).
 bool checkWindowNamed(Display* display);
+
+// Starts a window manager on the server's display (exec runs in the child,
+// DISPLAY set, and execs it) and returns its pid once it names its check
+// window. One that has not within its wait is killed, and the call throws.
+pid_t startWindowManager(const XServer& server, const std::string& name, const std::function<void()>& exec);
 
 // A rectangle in root coordinates.
 struct ScreenArea {

@@ -1,0 +1,11 @@
+#pragma once
+// Allegro's message box, seen above the game on every desktop. A tiling
+// desktop (i3, sway) tiles the box, a plain top-level window with no dialog
+// hint, and floats the game's fixed-size window above every tiled one, so the
+// box would lie under the game. While the box is up, the game's window steps
+// aside (is withdrawn) when the desktop tiles the box, and comes back once the
+// box is answered. Only the programs link it: it talks to the X server.
+
+// Shows the box and returns once the player has answered it, as
+// allegro_message does.
+void showBoxAboveGame(const char* text);
