@@ -52,11 +52,43 @@ bool someWindowCovers(Display* display, const ScreenArea& area) {
     return found;
 }
 
+bool showsABox(const Image& inside) {
+    if (inside.pixels.empty()) return false;
+    const auto white = std::count(inside.pixels.begin(), inside.pixels.end(), kBoxWhite);
+    return 2 * static_cast<size_t>(white) >= inside.pixels.size();
+}
+
 bool boxShowsOnScreen(Display* display, const MessageBox& box) {
-    const Image shown = shotOfArea(display, areaOnScreen(display, box.window));
-    if (shown.pixels.empty()) return false;
-    const auto white = std::count(shown.pixels.begin(), shown.pixels.end(), kBoxWhite);
-    return 2 * static_cast<size_t>(white) >= shown.pixels.size();
+    return showsABox(shotOfArea(display, areaOnScreen(display, box.window)));
+}
+
+bool stackedAbove(Display* display, Window upper, Window lower) {
+    const Window rootWindow = DefaultRootWindow(display);
+    const auto topLevel = [&](Window window) {
+        for (;;) {
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display, window, &root, &parent, &children, &count)) return Window{0};
+            if (children != nullptr) XFree(children);
+            if (parent == rootWindow || parent == 0) return window;
+            window = parent;
+        }
+    };
+    const Window upperTop = topLevel(upper);
+    const Window lowerTop = topLevel(lower);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, rootWindow, &root, &parent, &children, &count)) return false;
+    // The root's children come bottom first.
+    const std::vector<Window> stack(children, children + count);
+    if (children != nullptr) XFree(children);
+    const auto upperAt = std::find(stack.begin(), stack.end(), upperTop);
+    const auto lowerAt = std::find(stack.begin(), stack.end(), lowerTop);
+    return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
 }
 
 }  // namespace e2e

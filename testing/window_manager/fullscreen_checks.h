@@ -30,8 +30,14 @@ bool hasWindowState(Display* display, Window window, const char* state);
 // inside of a managed one.
 bool someWindowCovers(Display* display, const ScreenArea& area);
 
-// Whether the screen shows the box: at least half its inside in xmessage's
-// white, where a game's picture over it would leave none.
+// Whether a picture of a box's inside shows the box: at least half of it in
+// xmessage's white, where a game's picture over it would leave none.
+bool showsABox(const Image& inside);
+// Whether the screen shows the box (showsABox).
 bool boxShowsOnScreen(Display* display, const MessageBox& box);
+
+// Whether the one window's top-level window (its frame, on a desktop that
+// frames it) lies above the other's in the root's stacking order.
+bool stackedAbove(Display* display, Window upper, Window lower);
 
 }  // namespace e2e
