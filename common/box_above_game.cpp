@@ -88,22 +88,16 @@ private:
     void handle(const XEvent& event) {
         switch (event.type) {
             case CreateNotify:
-                if (event.xcreatewindow.parent != DefaultRootWindow(display_) ||
-                    event.xcreatewindow.override_redirect)
+                if (event.xcreatewindow.parent != DefaultRootWindow(display_) || event.xcreatewindow.override_redirect)
                     return;
                 createdSizes_[event.xcreatewindow.window] = {event.xcreatewindow.width, event.xcreatewindow.height};
                 XSelectInput(display_, event.xcreatewindow.window, StructureNotifyMask);
                 // It may have been mapped before it was watched.
                 consider(event.xcreatewindow.window);
                 return;
-            case MapNotify:
-                consider(event.xmap.window);
-                return;
-            case ConfigureNotify:
-                consider(event.xconfigure.window);
-                return;
-            default:
-                return;
+            case MapNotify: consider(event.xmap.window); return;
+            case ConfigureNotify: consider(event.xconfigure.window); return;
+            default: return;
         }
     }
 

@@ -1,5 +1,6 @@
-# Sourced by ./play and ./run-tests: installs the Debian packages named, when
-# any is missing, as root or through sudo.
+# Sourced by ./play, ./run-tests and the scripts: installs the Debian packages
+# named, when any is missing, as root or through sudo, waiting for another
+# apt-get or dpkg that holds the lock to finish.
 ensure_packages() {
     local missing=()
     for package in "$@"; do
@@ -10,8 +11,9 @@ ensure_packages() {
     echo "Installing ${missing[*]}" >&2
     local as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -q >&2
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+    local wait_for_lock=(-o DPkg::Lock::Timeout=1200)
+    "${as_root[@]}" apt-get "${wait_for_lock[@]}" update -q >&2
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends \
         "${missing[@]}" >&2
 }
 
@@ -33,3 +35,18 @@ PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base
                         blhc diffoscope-minimal debootstrap piuparts autopkgtest)
 # What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
+# What scripts/check-desktops adds for each desktop it starts (DESKTOP_PACKAGES_
+# and the desktop's name), each on an Xvfb of its own or with Xwayland under
+# its compositor; the ones that need a session bus get dbus-run-session, and
+# the compositors Mesa's software renderer.
+DESKTOP_PACKAGES_openbox=(openbox)
+DESKTOP_PACKAGES_xfwm4=(xfwm4 dbus-daemon)
+# kwin's own default decoration (Breeze): without it, kwin frames windows with a theme
+# that fails to load.
+DESKTOP_PACKAGES_kwin_x11=(kwin-x11 kwin-style-breeze libgl1-mesa-dri dbus-daemon)
+DESKTOP_PACKAGES_mutter_x11=(mutter libgl1-mesa-dri dbus-daemon)
+DESKTOP_PACKAGES_i3=(i3-wm)
+DESKTOP_PACKAGES_mutter_wayland=(mutter xwayland libgl1-mesa-dri dbus-daemon)
+DESKTOP_PACKAGES_kwin_wayland=(kwin-wayland kwin-style-breeze xwayland libgl1-mesa-dri dbus-daemon)
+# xhost lets root's programs into the Xwayland of sway's user; grim captures its output.
+DESKTOP_PACKAGES_sway=(sway xwayland x11-xserver-utils grim)

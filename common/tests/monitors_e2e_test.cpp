@@ -29,10 +29,6 @@ constexpr int kMonitorScale = 2;           // a 640x480 frame on a 1920x1080 mon
 constexpr int kWindowOnTheRightXPx = 300;  // from the right monitor's left edge
 constexpr int kWindowOnTheRightYPx = 200;
 
-bool sameArea(const e2e::ScreenArea& a, const e2e::ScreenArea& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 // The frame a monitor shows, when it shows one frame at the scale, centred
 // and on black: each frame pixel a uniform block, nothing around it.
 std::optional<e2e::Image> frameShownOn(const e2e::Image& monitor, int scale) {
@@ -97,12 +93,11 @@ TEST_P(OnTwoMonitorsUnderAWindowManager, F11FillsTheRightMonitorAndF11AgainGives
     ASSERT_EQ(windowed.width, kFrameWidthPx);
     // A game that stands still shows the same frame fullscreen.
     const bool standsStill = standsStillWhileIdle(GetParam());
-    const e2e::Image frame =
-        standsStill ? e2e::settledFrame(display, window, kStartSeconds) : e2e::screenshot(display, window);
+    const e2e::Image frame = e2e::comparableFrame(display, window, standsStill, kStartSeconds);
 
     e2e::holdKey(display, XK_F11);
-    EXPECT_TRUE(e2e::waitUntil([&] { return sameArea(e2e::areaOnScreen(display, window), e2e::kRightMonitor); },
-                               kSwitchSeconds));
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return e2e::areaOnScreen(display, window) == e2e::kRightMonitor; }, kSwitchSeconds));
     EXPECT_TRUE(e2e::hasWindowState(display, window, "_NET_WM_STATE_FULLSCREEN"));
     EXPECT_TRUE(e2e::inClientList(display, window));
     std::optional<e2e::Image> shown;
@@ -115,7 +110,7 @@ TEST_P(OnTwoMonitorsUnderAWindowManager, F11FillsTheRightMonitorAndF11AgainGives
     EXPECT_TRUE(e2e::samePicture(e2e::shotOfArea(display, e2e::kLeftMonitor), leftBefore));
 
     e2e::holdKey(display, XK_F11);
-    EXPECT_TRUE(e2e::waitUntil([&] { return sameArea(e2e::areaOnScreen(display, window), windowed); }, kSwitchSeconds));
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::areaOnScreen(display, window) == windowed; }, kSwitchSeconds));
     EXPECT_FALSE(e2e::hasWindowState(display, window, "_NET_WM_STATE_FULLSCREEN"));
     // The window's close button still quits: a click on the decoration,
     // outside the game's window, where Allegro's mouse never moves the pointer.

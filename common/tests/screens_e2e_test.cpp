@@ -25,22 +25,6 @@ constexpr double kExitSeconds = 10.0;
 constexpr double kSwitchSeconds = 10.0;
 constexpr int kFullscreenTopPx = (e2e::kScreenHeightPx - 2 * kFrameHeightPx) / 2;
 
-struct GameCase {
-    std::string program;
-    std::string title;
-    bool standsStill;  // shows the same frame while no key is pressed
-};
-
-void PrintTo(const GameCase& game, std::ostream* out) { *out << game.title; }
-
-std::vector<GameCase> listedGames() {
-    std::vector<GameCase> games;
-    games.reserve(kGames.size());
-    for (const std::string& game : kGames)
-        games.push_back({programPath(game), windowTitle(game), standsStillWhileIdle(game)});
-    return games;
-}
-
 class UnderAWindowManager : public ::testing::TestWithParam<GameCase> {
 protected:
     void start(const std::string& arguments) {
@@ -60,10 +44,7 @@ protected:
         ASSERT_GT(button.width, 0) << "no frame around the window";
         e2e::click(display, DefaultRootWindow(display), button.x + button.width / 2, button.y + button.height / 2);
     }
-    e2e::Image settledFrame() {
-        if (!GetParam().standsStill) return e2e::screenshot(display, window);
-        return e2e::settledFrame(display, window, kStartSeconds);
-    }
+    e2e::Image settledFrame() { return e2e::comparableFrame(display, window, GetParam().standsStill, kStartSeconds); }
 
     e2e::XServer server;
     e2e::WindowManager windowManager{server};
@@ -85,9 +66,8 @@ TEST_P(UnderAWindowManager, AtTheDesktopsDoubleDpiTheWindowIsTwiceTodaysFrameAnd
 
     e2e::mergeResources(server.display(), "Xft.dpi: 192");
     start("");
+    EXPECT_TRUE(e2e::twiceTheFrameInSharpBlocks(display, window, GetParam().standsStill, kStartSeconds));
     const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
-    EXPECT_EQ(area.width, 2 * kFrameWidthPx);
-    EXPECT_EQ(area.height, 2 * kFrameHeightPx);
     const e2e::ScreenArea work = e2e::workArea(display);
     const e2e::ScreenArea button = e2e::closeButtonOf(display, window);
     EXPECT_GE(button.y, work.y);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,4 +37,20 @@ inline std::string programPath(const std::string& game) { return std::string(BUI
 // Whether the game shows the same frame while no key is pressed.
 inline bool standsStillWhileIdle(const std::string& game) {
     return std::find(kGamesMovingWhileIdle.begin(), kGamesMovingWhileIdle.end(), game) == kGamesMovingWhileIdle.end();
+}
+
+// A listed game as a case of a test over every game, named by its title.
+struct GameCase {
+    std::string program;
+    std::string title;
+    bool standsStill;  // shows the same frame while no key is pressed
+};
+inline void PrintTo(const GameCase& game, std::ostream* out) { *out << game.title; }
+
+inline std::vector<GameCase> listedGames() {
+    std::vector<GameCase> games;
+    games.reserve(kGames.size());
+    for (const std::string& game : kGames)
+        games.push_back({programPath(game), windowTitle(game), standsStillWhileIdle(game)});
+    return games;
 }

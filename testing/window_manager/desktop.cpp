@@ -1,12 +1,39 @@
 #include "desktop.h"
 
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "window_manager.h"
+#include "window_properties.h"
 
 namespace e2e {
 namespace {
 
 constexpr double kStillSpanSeconds = 0.5;
+constexpr int kDoubleScale = 2;
+// A pager's request, in _NET_CLOSE_WINDOW's source field: the desktop's own.
+constexpr long kSourcePager = 2;
+
+// Whether each block of kDoubleScale x kDoubleScale pixels is one colour.
+// Across a row that always holds; down the rows only in a frame that stands
+// still, since a shot may come between the copies of a block's two lines.
+::testing::AssertionResult inSharpBlocks(const Image& shot, bool rowsToo) {
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const int left = x - x % kDoubleScale;
+            const int top = rowsToo ? y - y % kDoubleScale : y;
+            if (shot.at(x, y) != shot.at(left, top))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << "," << y << ") differs from its block's first, (" << left << "," << top
+                       << ")";
+        }
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -24,16 +51,73 @@ void mergeResources(const std::string& display, const std::string& resources) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-Image settledFrame(Display* display, Window window, double timeoutSeconds) {
-    Image previous = screenshot(display, window);
+Image settledFrame(Display* display, Window window, double timeoutSeconds, int widthPx, int heightPx) {
+    Image previous = screenshot(display, window, widthPx, heightPx);
     const auto start = Clock::now();
     while (secondsSince(start) < timeoutSeconds) {
         sleepSeconds(kStillSpanSeconds);
-        Image shot = screenshot(display, window);
+        Image shot = screenshot(display, window, widthPx, heightPx);
         if (shot == previous) return shot;
         previous = std::move(shot);
     }
     fail("the game's frame never stood still");
+}
+
+Image comparableFrame(Display* display, Window window, bool standsStill, double timeoutSeconds, int widthPx,
+                      int heightPx) {
+    if (!standsStill) return screenshot(display, window, widthPx, heightPx);
+    return settledFrame(display, window, timeoutSeconds, widthPx, heightPx);
+}
+
+::testing::AssertionResult twiceTheFrameInSharpBlocks(Display* display, Window window, bool standsStill,
+                                                      double timeoutSeconds) {
+    const ScreenArea area = areaOnScreen(display, window);
+    if (area.width != kDoubleScale * kFrameWidthPx || area.height != kDoubleScale * kFrameHeightPx)
+        return ::testing::AssertionFailure() << "the window is " << area.width << "x" << area.height;
+    return inSharpBlocks(comparableFrame(display, window, standsStill, timeoutSeconds, area.width, area.height),
+                         standsStill);
+}
+
+KeptResources::KeptResources(Display* display) : display_(display) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, 0, LONG_MAX / 4,
+                                         False, XA_STRING, &type, &format, &count, &after, &data) == Success;
+    if (read && data != nullptr && type == XA_STRING) resources_ = std::string(reinterpret_cast<char*>(data), count);
+    if (data != nullptr) XFree(data);
+}
+
+KeptResources::~KeptResources() {
+    const Window root = DefaultRootWindow(display_);
+    if (resources_) {
+        const std::vector<unsigned char> bytes(resources_->begin(), resources_->end());
+        XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace, bytes.data(),
+                        static_cast<int>(bytes.size()));
+    } else {
+        XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
+    }
+    XSync(display_, False);
+}
+
+void closeAsTheDesktopDoes(Display* display, Window window) {
+    const std::vector<long> supported = readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTED");
+    const long closeWindow = static_cast<long>(XInternAtom(display, "_NET_CLOSE_WINDOW", False));
+    if (std::find(supported.begin(), supported.end(), closeWindow) == supported.end()) {
+        pressCloseButton(display, window);
+        return;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = static_cast<Atom>(closeWindow);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = kSourcePager;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
 }
 
 bool someWindowFillsTheScreen(Display* display) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of a game on a desktop share: the game started with
-// arguments, the desktop's X resources, and whether a window fills the screen.
+// arguments, the desktop's X resources, its way of closing a window, whether a
+// window fills the screen and whether it shows the frame at double scale.
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <X11/Xlib.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "frame.h"
 #include "x_session.h"
 
 namespace e2e {
@@ -32,7 +35,36 @@ void mergeResources(const std::string& display, const std::string& resources);
 // between two ticks of a fall is not taken for a settled one. The span is a
 // check that the frame does not change. A game that never settles fails the
 // test.
-Image settledFrame(Display* display, Window window, double timeoutSeconds);
+Image settledFrame(Display* display, Window window, double timeoutSeconds, int widthPx = kFrameWidthPx,
+                   int heightPx = kFrameHeightPx);
+// The frame a test compares: the settled one of a game that stands still
+// while idle, else the one shown now.
+Image comparableFrame(Display* display, Window window, bool standsStill, double timeoutSeconds,
+                      int widthPx = kFrameWidthPx, int heightPx = kFrameHeightPx);
+
+// Whether the window is twice the frame's size and shows the frame in sharp
+// 2x2 blocks, as at a desktop's double scale.
+::testing::AssertionResult twiceTheFrameInSharpBlocks(Display* display, Window window, bool standsStill,
+                                                      double timeoutSeconds);
+
+// The desktop's X resources (the root's RESOURCE_MANAGER) as they are now,
+// put back when this goes, so that a test's mergeResources ends with it.
+class KeptResources {
+public:
+    explicit KeptResources(Display* display);
+    ~KeptResources();
+    KeptResources(const KeptResources&) = delete;
+    KeptResources& operator=(const KeptResources&) = delete;
+
+private:
+    Display* display_;
+    std::optional<std::string> resources_;
+};
+
+// Closes the window as the desktop's own close does: through the window
+// manager's _NET_CLOSE_WINDOW where it lists that in _NET_SUPPORTED, as a
+// task list asks it, else by the WM_DELETE_WINDOW its close button sends.
+void closeAsTheDesktopDoes(Display* display, Window window);
 
 // Whether some window covers the whole screen.
 bool someWindowFillsTheScreen(Display* display);

@@ -13,51 +13,32 @@ namespace {
 
 constexpr std::uint32_t kBoxWhite = 0xffffff;
 
-bool overlap(const ScreenArea& a, const ScreenArea& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+// The window's parent and children, the children from the bottom of the
+// stack to its top; none when the window is gone.
+struct Family {
+    Window parent = 0;
+    std::vector<Window> children;
+};
+
+Family familyOf(Display* display, Window window) {
+    Window root = 0;
+    Family family;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &family.parent, &children, &count)) return {};
+    family.children.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+    return family;
 }
 
 // The child of the root that holds the window: its frame, when a window
 // manager reparented it.
 Window topLevelOf(Display* display, Window window) {
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
-        if (children != nullptr) XFree(children);
-        if (parent == root || parent == 0) return window;
+    const Window root = DefaultRootWindow(display);
+    for (Window parent = familyOf(display, window).parent; parent != root && parent != 0;
+         parent = familyOf(display, window).parent)
         window = parent;
-    }
-}
-
-// Whether a shown top-level window stacked above the window's own lies over
-// any part of the area. Without a compositor, the stacking order is what
-// the screen shows.
-bool somethingLiesOver(Display* display, Window window, const ScreenArea& area) {
-    const Window own = topLevelOf(display, window);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-    bool above = false;
-    bool covered = false;
-    // The children come from the bottom of the stack to its top.
-    for (unsigned i = 0; i < count && !covered; ++i) {
-        if (children[i] == own) {
-            above = true;
-            continue;
-        }
-        XWindowAttributes attributes{};
-        if (!above || !XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
-            attributes.c_class == InputOnly)
-            continue;
-        covered = overlap(area, {attributes.x, attributes.y, attributes.width, attributes.height});
-    }
-    if (children != nullptr) XFree(children);
-    return covered;
+    return window;
 }
 
 }  // namespace
@@ -82,30 +63,48 @@ bool hasWindowState(Display* display, Window window, const char* state) {
     return std::find(states.begin(), states.end(), atom) != states.end();
 }
 
+ScreenArea overlapOf(const ScreenArea& a, const ScreenArea& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 bool someWindowCovers(Display* display, const ScreenArea& area) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
+    for (const Window child : familyOf(display, DefaultRootWindow(display)).children) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-        found = attributes.x == area.x && attributes.y == area.y && attributes.width == area.width &&
-                attributes.height == area.height;
+        if (!XGetWindowAttributes(display, child, &attributes) || attributes.map_state != IsViewable) continue;
+        if (attributes.x == area.x && attributes.y == area.y && attributes.width == area.width &&
+            attributes.height == area.height)
+            return true;
     }
-    if (children != nullptr) XFree(children);
-    return found;
+    return false;
+}
+
+bool showsABox(const Image& inside) {
+    if (inside.pixels.empty()) return false;
+    const auto white = std::count(inside.pixels.begin(), inside.pixels.end(), kBoxWhite);
+    return 2 * static_cast<size_t>(white) >= inside.pixels.size();
 }
 
 bool boxShowsOnScreen(Display* display, const MessageBox& box) {
-    const ScreenArea area = areaOnScreen(display, box.window);
-    if (somethingLiesOver(display, box.window, area)) return false;
-    const Image shown = shotOfArea(display, area);
-    if (shown.pixels.empty()) return false;
-    const auto white = std::count(shown.pixels.begin(), shown.pixels.end(), kBoxWhite);
-    return 2 * static_cast<size_t>(white) >= shown.pixels.size();
+    return nothingLiesOver(display, box.window) && showsABox(shotOfArea(display, areaOnScreen(display, box.window)));
+}
+
+bool nothingLiesOver(Display* display, Window window) {
+    const ScreenArea area = areaOnScreen(display, window);
+    const Window own = topLevelOf(display, window);
+    const std::vector<Window> stack = familyOf(display, DefaultRootWindow(display)).children;
+    const auto at = std::find(stack.begin(), stack.end(), own);
+    if (at == stack.end()) return false;
+    return std::none_of(at + 1, stack.end(), [&](Window upper) {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, upper, &attributes) && attributes.map_state == IsViewable &&
+               attributes.c_class != InputOnly &&
+               overlapOf(area, {attributes.x, attributes.y, attributes.width, attributes.height}).width > 0;
+    });
 }
 
 }  // namespace e2e

@@ -25,14 +25,25 @@ bool inClientList(Display* display, Window window);
 // Whether the window's _NET_WM_STATE holds that state (an atom's name).
 bool hasWindowState(Display* display, Window window, const char* state);
 
+// Where two areas of the screen overlap; empty where they do not.
+ScreenArea overlapOf(const ScreenArea& a, const ScreenArea& b);
+
 // Whether a window that is on the screen covers exactly this area: a top-level
 // window (the window manager's frame, an override-redirect window) or the
 // inside of a managed one.
 bool someWindowCovers(Display* display, const ScreenArea& area);
 
-// Whether the screen shows the box: no window the server shows lies over any
-// part of it, and at least half its inside is in xmessage's white, where a
-// game's picture over it would leave none.
+// Whether a picture of a box's inside shows the box: at least half of it in
+// xmessage's white, where a game's picture over it would leave none.
+bool showsABox(const Image& inside);
+// Whether the screen shows the box: nothing lies over it (nothingLiesOver),
+// and its inside shows it (showsABox).
 bool boxShowsOnScreen(Display* display, const MessageBox& box);
+
+// Whether no shown window lies over any part of the window: none stacked
+// above its top-level window (its frame, on a desktop that frames it)
+// overlaps it. Without a compositor, the stacking order is what the screen
+// shows; under Xwayland, it is what the desktop keeps of its own.
+bool nothingLiesOver(Display* display, Window window);
 
 }  // namespace e2e

@@ -141,6 +141,10 @@ ScreenArea areaOnScreen(Display* display, Window window) {
     return area;
 }
 
+ScreenArea wholeScreen(Display* display) {
+    return {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+}
+
 ScreenArea workArea(Display* display) {
     const std::vector<long> area = readCardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
     if (area.size() < 4) return {};

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "x_session.h"
@@ -56,10 +57,16 @@ struct ScreenArea {
     int y = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const ScreenArea& other) const = default;
 };
+inline std::ostream& operator<<(std::ostream& out, const ScreenArea& area) {
+    return out << area.width << "x" << area.height << " at " << area.x << "," << area.y;
+}
 
 // Where a window's inside lies on the screen.
 ScreenArea areaOnScreen(Display* display, Window window);
+// The whole of the screen's root window.
+ScreenArea wholeScreen(Display* display);
 // The area the window manager leaves to windows (_NET_WORKAREA).
 ScreenArea workArea(Display* display);
 // The close button on the title bar of the frame around a managed window.

@@ -65,6 +65,12 @@ XServer::XServer(const std::string& screenSize) {
     }
 }
 
+XServer::XServer(const RunningDesktop& desktop) : display_(desktop.display) {
+    XSetErrorHandler(ignoreXError);
+    connection_ = XOpenDisplay(display_.c_str());
+    if (connection_ == nullptr) fail("cannot connect to the desktop's X server at " + display_);
+}
+
 XServer::~XServer() {
     disconnect();
     if (pid_ > 0) killAndReap(pid_, SIGTERM);
@@ -76,6 +82,7 @@ void XServer::disconnect() {
 }
 
 void XServer::crash() {
+    if (pid_ <= 0) fail("only the harness's own Xvfb can be crashed");
     // Xlib's default I/O error handler would end this test at its next use.
     disconnect();
     killAndReap(pid_, SIGKILL);

@@ -17,12 +17,20 @@ namespace e2e {
 constexpr int kScreenWidthPx = 1280;
 constexpr int kScreenHeightPx = 1024;
 
+// The X server of a desktop that runs already, which the harness only
+// connects to (through the DISPLAY and XAUTHORITY it is given) and never ends.
+struct RunningDesktop {
+    std::string display;
+};
+
 // An Xvfb of our own on a display number that it picks itself.
 class XServer {
 public:
     XServer();
     // A server whose one screen has this size ("WIDTHxHEIGHTxDEPTH").
     explicit XServer(const std::string& screenSize);
+    // A connection to the desktop's server; crash() is not for it.
+    explicit XServer(const RunningDesktop& desktop);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
