@@ -144,13 +144,15 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     for (int shown = 1; shown <= kSoundBoxes; ++shown) {
         const std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box.has_value()) << "no box " << shown << "; output: " << game.output();
-        const Window gameWindow = game.waitForWindow(title, kStartSeconds);
         EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box->window); }, kSwitchSeconds))
             << "box " << shown << " is under a window";
         const e2e::ScreenArea boxArea = e2e::areaOnScreen(display, box->window);
         EXPECT_TRUE(e2e::waitUntil([&] { return outputShowsBox(display, boxArea); }, kSwitchSeconds))
             << "box " << shown << " (" << boxArea << ") does not show on the output";
-        const e2e::ScreenArea overlap = e2e::overlapOf(boxArea, e2e::areaOnScreen(display, gameWindow));
+        // A game that stepped aside for the box shows nowhere.
+        const Window gameWindow = game.windowShownNow(title);
+        const e2e::ScreenArea overlap =
+            gameWindow == 0 ? e2e::ScreenArea{} : e2e::overlapOf(boxArea, e2e::areaOnScreen(display, gameWindow));
         EXPECT_TRUE(overlap.width == 0 ||
                     e2e::waitUntil([&] { return outputShowsBox(display, overlap); }, kSwitchSeconds))
             << "the game shows over box " << shown << " where they overlap, " << overlap;

@@ -195,13 +195,15 @@ ExitResult GameProcess::waitForExit(double timeoutSeconds) {
     return result;
 }
 
-Window GameProcess::waitForWindow(const std::string& title, double timeoutSeconds) {
+Window GameProcess::windowShownNow(const std::string& title) const {
     Display* display = server_->connection();
+    return findWindow(display, DefaultRootWindow(display), [&](Window w) { return windowName(display, w) == title; });
+}
+
+Window GameProcess::waitForWindow(const std::string& title, double timeoutSeconds) {
     auto start = Clock::now();
     do {
-        Window window =
-            findWindow(display, DefaultRootWindow(display), [&](Window w) { return windowName(display, w) == title; });
-        if (window != 0) return window;
+        if (const Window window = windowShownNow(title); window != 0) return window;
         sleepSeconds(kPollIntervalSeconds);
     } while (secondsSince(start) < timeoutSeconds);
     fail("no window titled \"" + title + "\" appeared; output: " + output());

@@ -57,6 +57,8 @@ public:
     // The game's top-level window with this title, once it is mapped. A
     // window is not yet a game that listens: input waits for waitUntilReady.
     Window waitForWindow(const std::string& title, double timeoutSeconds);
+    // That window if it is mapped now, else 0.
+    Window windowShownNow(const std::string& title) const;
 
     // The window that shows the game (its titled one, or the untitled one of
     // Allegro's own fullscreen), once the game reads its input: viewable,
