@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
@@ -85,6 +86,19 @@ bool windowManagerDoesFullscreen(Display* display, Window root) {
     return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
 }
 
+// Adds StaticGravity to the size hints that Allegro set: a move then places
+// the window's inside, not its frame's corner.
+void keepInsideWhereMoved(Display* display, Window window) {
+    XSizeHints* hints = XAllocSizeHints();
+    if (hints == nullptr) return;
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, hints, &supplied) == 0) hints->flags = 0;
+    hints->flags |= PWinGravity;
+    hints->win_gravity = StaticGravity;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+}
+
 std::optional<ScreenRect> gameWindowOf(Display* display, Window root) {
     if (_xwin.wm_window == 0) return std::nullopt;
     XWindowAttributes attributes;
@@ -154,12 +168,13 @@ void placeGameWindow(const ScreenRect& inside) {
     const OwnConnection connection;
     Display* display = connection.get();
     if (display == nullptr || _xwin.wm_window == 0) return;
-    // A move places the frame's corner; the frame's left and top edges are
-    // _NET_FRAME_EXTENTS' first and third values.
-    const std::vector<long> extents = windowPropertyLongs(display, _xwin.wm_window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    const int left = extents.size() == 4 ? static_cast<int>(extents[0]) : 0;
-    const int top = extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
-    XMoveWindow(display, _xwin.wm_window, inside.x - left, inside.y - top);
+    // With static gravity a move places the window's inside, whatever frame
+    // the window manager draws around it. Subtracting _NET_FRAME_EXTENTS
+    // instead goes wrong where they are not set yet on the freshly mapped
+    // window, and where the window manager takes any move as the inside's
+    // (i3).
+    keepInsideWhereMoved(display, _xwin.wm_window);
+    XMoveWindow(display, _xwin.wm_window, inside.x, inside.y);
     XSync(display, False);
 }
 
