@@ -16,8 +16,15 @@ int initAllegroOnDesktop() {
 }
 
 ScreenServices gameWindowServices() {
-    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow,     desktopXftDpi,
-            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor};
+    return {set_color_depth,
+            setGraphicsModeWakingWindowManager,
+            watchWindow,
+            desktopXftDpi,
+            viewDesktop,
+            askWindowManagerFullscreen,
+            awaitManagedFullscreen,
+            placeGameWindow,
+            coverMonitor};
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {

@@ -8,8 +8,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -18,6 +20,9 @@ constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
 constexpr long kSourceIsApplication = 1;
 constexpr int kCardinalFormatBits = 32;
+// Long enough for a window manager on a loaded machine; a player waits it out
+// only where the window manager lists fullscreen and does not give it.
+constexpr std::chrono::milliseconds kFullscreenConfirmation{2000};
 
 // A window gone between two requests (the window manager's check window) is
 // no error of the game's.
@@ -84,6 +89,33 @@ bool windowManagerDoesFullscreen(Display* display, Window root) {
     const std::vector<long> supported = windowPropertyLongs(display, root, "_NET_SUPPORTED", XA_ATOM);
     const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
     return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
+}
+
+// Waits until the condition holds, looking again after each event that
+// reaches the connection, for at most the bound.
+template <typename Condition>
+bool waitOnEvents(Display* display, std::chrono::milliseconds bound, Condition holds) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        if (holds()) return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(left.count()));
+        }
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+    }
+}
+
+bool listedFullscreen(Display* display, Window window) {
+    const std::vector<long> states = windowPropertyLongs(display, window, "_NET_WM_STATE", XA_ATOM);
+    const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    return std::find(states.begin(), states.end(), fullscreen) != states.end();
 }
 
 // Adds StaticGravity to the size hints that Allegro set: a move then places
@@ -164,6 +196,16 @@ void askWindowManagerFullscreen(bool fullscreen, const ScreenRect& monitor) {
     XSync(display, False);
 }
 
+bool awaitManagedFullscreen() {
+    const OwnConnection connection;
+    Display* display = connection.get();
+    if (display == nullptr || _xwin.wm_window == 0) return false;
+    const Window window = _xwin.wm_window;
+    // Selected before the first look, so that no change goes unseen.
+    XSelectInput(display, window, PropertyChangeMask);
+    return waitOnEvents(display, kFullscreenConfirmation, [&] { return listedFullscreen(display, window); });
+}
+
 void placeGameWindow(const ScreenRect& inside) {
     const OwnConnection connection;
     Display* display = connection.get();
@@ -186,5 +228,8 @@ void coverMonitor(const ScreenRect& monitor) {
                       static_cast<unsigned>(monitor.height));
     // Allegro centred its drawing window in the root-sized one.
     XMoveWindow(display, _xwin.window, 0, 0);
+    // Allegro put the pointer in the middle of its screen, which may now lie
+    // off the monitor, at its edge: it goes to the monitor's middle instead.
+    XWarpPointer(display, None, _xwin.window, 0, 0, 0, 0, monitor.width / 2, monitor.height / 2);
     XSync(display, False);
 }

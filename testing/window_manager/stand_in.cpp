@@ -22,7 +22,9 @@ StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps)
     if (pid_ == 0) {
         endWithParent();
         setenv("DISPLAY", server.display().c_str(), 1);
-        const char* mode = maps == HeldMaps::Forever ? "--never-map" : "--map-on-frame-extents";
+        const char* mode = maps == HeldMaps::Forever                    ? "--never-map"
+                           : maps == HeldMaps::NoneAndFullscreenRefused ? "--refuse-fullscreen"
+                                                                        : "--map-on-frame-extents";
         execl(STAND_IN_WINDOW_MANAGER, STAND_IN_WINDOW_MANAGER, mode, static_cast<char*>(nullptr));
         _exit(127);
     }
