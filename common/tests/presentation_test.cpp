@@ -110,37 +110,36 @@ TEST_P(F11ThereAndBack, OpensTheScreensOfTheDesktopAndPutsTheWindowBack) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
 }
 
+// Allegro's fullscreen at the root's size switches no video mode, on any
+// monitor; it is then cropped to the monitor.
 INSTANTIATE_TEST_SUITE_P(
     Desktops, F11ThereAndBack,
-    ::testing::Values(
-        // Allegro's fullscreen at the root's size switches no video mode, on
-        // any monitor; it is then cropped to the monitor.
-        SwitchCase{"BareServerOneMonitor",
-                   {{{kLeft}, 0, kLeft}, kWindowOnTheLeft, false, false},
-                   {"Allegro's fullscreen 1920x1200", "cover 0,0 1920x1200"},
-                   {"window 640x480", "place window at 400,300 640x480"},
-                   ""},
-        SwitchCase{"BareServerTheSmallerMonitor",
-                   {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheRight, false, false},
-                   {"Allegro's fullscreen 3200x1200", "cover 1920,0 1280x1024"},
-                   {"window 640x480", "place window at 2200,200 640x480"},
-                   ""},
-        SwitchCase{"BareServerTheLargerMonitor",
-                   {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheLeft, false, false},
-                   {"Allegro's fullscreen 3200x1200", "cover 0,0 1920x1200"},
-                   {"window 640x480", "place window at 400,300 640x480"},
-                   ""},
-        SwitchCase{"WindowManagerConfirms",
-                   {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheRight, true, true},
-                   {"window 1280x1024", "ask fullscreen on 1920,0 1280x1024", "await fullscreen"},
-                   {"ask fullscreen off", "window 640x480", "place window at 2200,200 640x480"},
-                   ""},
-        SwitchCase{"WindowManagerNeverConfirms",
-                   {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheRight, true, false},
-                   {"window 1280x1024", "ask fullscreen on 1920,0 1280x1024", "await fullscreen",
-                    "Allegro's fullscreen 3200x1200", "cover 1920,0 1280x1024"},
-                   {"window 640x480", "place window at 2200,200 640x480"},
-                   kUnconfirmed}),
+    ::testing::Values(SwitchCase{"BareServerOneMonitor",
+                                 {{{kLeft}, 0, kLeft}, kWindowOnTheLeft, false, false},
+                                 {"Allegro's fullscreen 1920x1200", "cover 0,0 1920x1200"},
+                                 {"window 640x480", "place window at 400,300 640x480"},
+                                 ""},
+                      SwitchCase{"BareServerTheSmallerMonitor",
+                                 {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheRight, false, false},
+                                 {"Allegro's fullscreen 3200x1200", "cover 1920,0 1280x1024"},
+                                 {"window 640x480", "place window at 2200,200 640x480"},
+                                 ""},
+                      SwitchCase{"BareServerTheLargerMonitor",
+                                 {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheLeft, false, false},
+                                 {"Allegro's fullscreen 3200x1200", "cover 0,0 1920x1200"},
+                                 {"window 640x480", "place window at 400,300 640x480"},
+                                 ""},
+                      SwitchCase{"WindowManagerConfirms",
+                                 {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheRight, true, true},
+                                 {"window 1280x1024", "ask fullscreen on 1920,0 1280x1024", "await fullscreen"},
+                                 {"ask fullscreen off", "window 640x480", "place window at 2200,200 640x480"},
+                                 ""},
+                      SwitchCase{"WindowManagerNeverConfirms",
+                                 {{{kLeft, kRight}, 0, kRoot}, kWindowOnTheRight, true, false},
+                                 {"window 1280x1024", "ask fullscreen on 1920,0 1280x1024", "await fullscreen",
+                                  "Allegro's fullscreen 3200x1200", "cover 1920,0 1280x1024"},
+                                 {"window 640x480", "place window at 2200,200 640x480"},
+                                 kUnconfirmed}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
