@@ -17,8 +17,15 @@ int initAllegroOnDesktop() {
 }
 
 ScreenServices gameWindowServices() {
-    return {set_color_depth, setGraphicsModeWakingWindowManager, watchWindow,     desktopXftDpi,
-            viewDesktop,     askWindowManagerFullscreen,         placeGameWindow, coverMonitor,
+    return {set_color_depth,
+            setGraphicsModeWakingWindowManager,
+            watchWindow,
+            desktopXftDpi,
+            viewDesktop,
+            askWindowManagerFullscreen,
+            awaitManagedFullscreen,
+            placeGameWindow,
+            coverMonitor,
             showBoxAboveGame};
 }
 

@@ -6,9 +6,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -17,6 +20,9 @@ constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
 constexpr long kSourceIsApplication = 1;
 constexpr int kCardinalFormatBits = 32;
+// Long enough for a window manager on a loaded machine; a player waits it out
+// only where the window manager lists fullscreen and does not give it.
+constexpr std::chrono::milliseconds kFullscreenConfirmation{2000};
 
 // A window gone between two requests (the window manager's check window) is
 // no error of the game's.
@@ -85,6 +91,46 @@ bool windowManagerDoesFullscreen(Display* display, Window root) {
     return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
 }
 
+// Waits until the condition holds, looking again after each event that
+// reaches the connection, for at most the bound.
+template <typename Condition>
+bool waitOnEvents(Display* display, std::chrono::milliseconds bound, Condition holds) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        if (holds()) return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(left.count()));
+        }
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+    }
+}
+
+bool listedFullscreen(Display* display, Window window) {
+    const std::vector<long> states = windowPropertyLongs(display, window, "_NET_WM_STATE", XA_ATOM);
+    const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    return std::find(states.begin(), states.end(), fullscreen) != states.end();
+}
+
+// Adds StaticGravity to the size hints that Allegro set: a move then places
+// the window's inside, not its frame's corner.
+void keepInsideWhereMoved(Display* display, Window window) {
+    XSizeHints* hints = XAllocSizeHints();
+    if (hints == nullptr) return;
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, hints, &supplied) == 0) hints->flags = 0;
+    hints->flags |= PWinGravity;
+    hints->win_gravity = StaticGravity;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+}
+
 std::optional<ScreenRect> gameWindowOf(Display* display, Window root) {
     if (_xwin.wm_window == 0) return std::nullopt;
     XWindowAttributes attributes;
@@ -150,16 +196,27 @@ void askWindowManagerFullscreen(bool fullscreen, const ScreenRect& monitor) {
     XSync(display, False);
 }
 
+bool awaitManagedFullscreen() {
+    const OwnConnection connection;
+    Display* display = connection.get();
+    if (display == nullptr || _xwin.wm_window == 0) return false;
+    const Window window = _xwin.wm_window;
+    // Selected before the first look, so that no change goes unseen.
+    XSelectInput(display, window, PropertyChangeMask);
+    return waitOnEvents(display, kFullscreenConfirmation, [&] { return listedFullscreen(display, window); });
+}
+
 void placeGameWindow(const ScreenRect& inside) {
     const OwnConnection connection;
     Display* display = connection.get();
     if (display == nullptr || _xwin.wm_window == 0) return;
-    // A move places the frame's corner; the frame's left and top edges are
-    // _NET_FRAME_EXTENTS' first and third values.
-    const std::vector<long> extents = windowPropertyLongs(display, _xwin.wm_window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
-    const int left = extents.size() == 4 ? static_cast<int>(extents[0]) : 0;
-    const int top = extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
-    XMoveWindow(display, _xwin.wm_window, inside.x - left, inside.y - top);
+    // With static gravity a move places the window's inside, whatever frame
+    // the window manager draws around it. Subtracting _NET_FRAME_EXTENTS
+    // instead goes wrong where they are not set yet on the freshly mapped
+    // window, and where the window manager takes any move as the inside's
+    // (i3).
+    keepInsideWhereMoved(display, _xwin.wm_window);
+    XMoveWindow(display, _xwin.wm_window, inside.x, inside.y);
     XSync(display, False);
 }
 
@@ -171,5 +228,8 @@ void coverMonitor(const ScreenRect& monitor) {
                       static_cast<unsigned>(monitor.height));
     // Allegro centred its drawing window in the root-sized one.
     XMoveWindow(display, _xwin.window, 0, 0);
+    // Allegro put the pointer in the middle of its screen, which may now lie
+    // off the monitor, at its edge: it goes to the monitor's middle instead.
+    XWarpPointer(display, None, _xwin.window, 0, 0, 0, 0, monitor.width / 2, monitor.height / 2);
     XSync(display, False);
 }

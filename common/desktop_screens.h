@@ -25,10 +25,14 @@ std::vector<long> windowPropertyLongs(Display* display, Window window, const cha
 // to end the fullscreen.
 void askWindowManagerFullscreen(bool fullscreen, const ScreenRect& monitor);
 
+// Waits a bounded time for the window manager to list _NET_WM_STATE_FULLSCREEN
+// in the game's window's _NET_WM_STATE; whether it did.
+bool awaitManagedFullscreen();
+
 // Moves the game's managed window so that its inside lies at the area's
 // corner, the window manager's frame around it.
 void placeGameWindow(const ScreenRect& inside);
 
 // Lays Allegro's own fullscreen window, as large as the root, over the monitor
-// alone.
+// alone, the pointer in its middle.
 void coverMonitor(const ScreenRect& monitor);

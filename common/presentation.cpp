@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <optional>
@@ -95,8 +96,25 @@ int openWindow() {
     return failure;
 }
 
-// Fullscreen on one monitor at its own resolution, so that no video mode
-// changes: the window manager's where it has one, else Allegro's.
+// A fullscreen screen of that size on that card; a failure is said on stderr.
+bool fullscreenOpened(int card, int widthPx, int heightPx) {
+    if (services.setGraphicsMode(card, widthPx, heightPx, 0, 0) == 0) return true;
+    sayOnStderr(std::string("cannot go fullscreen: ") + allegro_error + "; staying in the window");
+    return false;
+}
+
+// Allegro's fullscreen at the root's size, which the screen has already, so
+// that Allegro switches no video mode; laid over the monitor alone.
+bool openAllegroFullscreen(const ScreenRect& root, const ScreenRect& monitor) {
+    const int widthPx = std::max(root.width, monitor.width);
+    const int heightPx = std::max(root.height, monitor.height);
+    if (!fullscreenOpened(GFX_AUTODETECT_FULLSCREEN, widthPx, heightPx)) return false;
+    services.coverMonitor(monitor);
+    return true;
+}
+
+// Fullscreen on one monitor at its own resolution: the window manager's where
+// it has one, else Allegro's.
 bool openFullscreen() {
     const DesktopView view = services.viewDesktop();
     const MonitorSet monitors = monitorsOf(view);
@@ -106,18 +124,18 @@ bool openFullscreen() {
     }
     const std::optional<ScreenRect> window = screenKind == ScreenKind::Window ? view.window : std::nullopt;
     const FullscreenPlacement placement = placeFullscreen(monitors, window);
-    const int card = view.windowManagerFullscreen ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-    if (services.setGraphicsMode(card, placement.screen.width, placement.screen.height, 0, 0) != 0) {
-        sayOnStderr(std::string("cannot go fullscreen: ") + allegro_error + "; staying in the window");
-        return false;
-    }
+    // The window manager's: the window, of the monitor's size, which it must
+    // confirm it made fullscreen.
+    bool managed = false;
     if (view.windowManagerFullscreen) {
+        if (!fullscreenOpened(GFX_AUTODETECT_WINDOWED, placement.screen.width, placement.screen.height)) return false;
         services.askWindowManagerFullscreen(true, placement.screen);
-        screenKind = ScreenKind::ManagedFullscreen;
-    } else {
-        services.coverMonitor(placement.screen);
-        screenKind = ScreenKind::AllegroFullscreen;
+        managed = services.awaitManagedFullscreen();
+        if (!managed)
+            sayOnStderr("the window manager did not make the window fullscreen; using Allegro's fullscreen instead");
     }
+    if (!managed && !openAllegroFullscreen(monitors.root, placement.screen)) return false;
+    screenKind = managed ? ScreenKind::ManagedFullscreen : ScreenKind::AllegroFullscreen;
     windowBeforeFullscreen = window;
     layout = placement.layout;
     return true;

@@ -19,8 +19,10 @@ struct BITMAP;
 // monitor (said on stderr). A fullscreen covers one monitor: the window's, or
 // the primary one when the game starts fullscreen. Where the window manager
 // makes windows fullscreen, it is the game's own window, of the monitor's
-// size, asked into fullscreen; elsewhere Allegro's fullscreen, laid over that
-// monitor. A fullscreen that cannot be had leaves the game in its window
+// size, asked into fullscreen, which the window manager must confirm in a
+// bounded time; elsewhere, or unconfirmed (said on stderr), Allegro's
+// fullscreen at the root's size, so that no video mode changes, laid over
+// that monitor. A fullscreen that cannot be had leaves the game in its window
 // (said on stderr). Each screen it opens, now and after every switch, is
 // titled and watched through the services' watchWindow. Returns 0, or what
 // setGraphicsMode returned when not even the window opened.

@@ -30,6 +30,8 @@ struct ScreenServices {
     DesktopView (*viewDesktop)();
     // Moves the window onto the monitor and asks the window manager into fullscreen, or out of it.
     void (*askWindowManagerFullscreen)(bool fullscreen, const ScreenRect& monitor);
+    // Waits a bounded time for the window manager to list the window as fullscreen; whether it did.
+    bool (*awaitManagedFullscreen)();
     void (*placeGameWindow)(const ScreenRect& inside);  // moves the window's inside there
     void (*coverMonitor)(const ScreenRect& monitor);    // lays Allegro's own fullscreen over the monitor
     void (*showMessageBox)(const char* text);           // Allegro's box, seen above the game; returns once answered

@@ -1,11 +1,13 @@
 // Every listed game on a screen of two monitors: its fullscreen covers one
 // monitor, the one that holds its window, whether a window manager makes it
-// fullscreen or Allegro does, and F11 gives the window back where it was.
+// fullscreen or Allegro does (also where the window manager says it would and
+// does not), and F11 gives the window back where it was.
 
 #include <allegro.h>
 
 #include "desktop.h"
 #include "fullscreen_checks.h"
+#include "stand_in.h"
 #include "window_manager.h"
 #include "x_session.h"
 
@@ -137,6 +139,37 @@ TEST_P(OnTwoMonitorsWithoutAWindowManager, FullscreenCoversTheFirstMonitorAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, OnTwoMonitorsWithoutAWindowManager, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A window manager that lists fullscreen and never gives it.
+class OnTwoMonitorsUnderAWindowManagerThatRefusesFullscreen : public OnTwoMonitors {
+protected:
+    void SetUp() override {
+        OnTwoMonitors::SetUp();
+        windowManager = std::make_unique<e2e::StandInWindowManager>(server, e2e::HeldMaps::NoneAndFullscreenRefused);
+    }
+    std::unique_ptr<e2e::StandInWindowManager> windowManager;
+};
+
+TEST_P(OnTwoMonitorsUnderAWindowManagerThatRefusesFullscreen, FullscreenIsAllegrosOwnOnTheFirstMonitorAndSaysSo) {
+    start("--fullscreen");
+    // Allegro's window, which no window manager manages, not the game's
+    // window left as the window manager placed it.
+    XWindowAttributes shown{};
+    ASSERT_TRUE(XGetWindowAttributes(display, window, &shown));
+    EXPECT_TRUE(shown.override_redirect);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::someWindowCovers(display, e2e::kLeftMonitor); }, kStartSeconds))
+        << game->output();
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return frameShownOn(e2e::shotOfArea(display, e2e::kLeftMonitor), kMonitorScale).has_value(); },
+        kSwitchSeconds));
+    EXPECT_EQ(game->output(), GetParam() +
+                                  ": the window manager did not make the window fullscreen; using Allegro's "
+                                  "fullscreen instead\n");
+    quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, OnTwoMonitorsUnderAWindowManagerThatRefusesFullscreen, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

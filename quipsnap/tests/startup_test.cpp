@@ -73,6 +73,7 @@ const StartupServices kFakeServices = {
             return view;
         },
         [](bool fullscreen, const ScreenRect&) { record(fullscreen ? "fullscreen on" : "fullscreen off"); },
+        [] { return true; },  // the window manager confirms the fullscreen
         [](const ScreenRect&) { record("place window"); },
         [](const ScreenRect&) { record("cover monitor"); },
         [](const char* text) { record(std::string("box above the game: ") + text); },

@@ -11,7 +11,9 @@
 namespace e2e {
 
 StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps) {
-    const char* mode = maps == HeldMaps::Forever ? "--never-map" : "--map-on-frame-extents";
+    const char* mode = maps == HeldMaps::Forever                    ? "--never-map"
+                       : maps == HeldMaps::NoneAndFullscreenRefused ? "--refuse-fullscreen"
+                                                                    : "--map-on-frame-extents";
     pid_ = startWindowManager(server, "the stand-in window manager", [&] {
         execl(STAND_IN_WINDOW_MANAGER, STAND_IN_WINDOW_MANAGER, mode, static_cast<char*>(nullptr));
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in window manager (stand_in_window_manager.cpp) on a harness X
-// server: it holds every map request, as openbox may while it starts, so
-// that a test meets that case every time.
+// server: it holds every map request, as openbox may while it starts, or
+// refuses fullscreen, as a window manager may, so that a test meets that case
+// every time.
 
 #include <sys/types.h>
 
@@ -12,6 +13,7 @@ namespace e2e {
 enum class HeldMaps {
     UntilFrameExtentsAsked,  // mapped once a _NET_REQUEST_FRAME_EXTENTS for the window comes
     Forever,
+    NoneAndFullscreenRefused,  // mapped at once; fullscreen listed in _NET_SUPPORTED, never given
 };
 
 // Runs from the moment the constructor returns (its check window named on

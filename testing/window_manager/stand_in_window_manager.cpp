@@ -1,10 +1,13 @@
 // A window manager that makes the rare case of a real one happen every time:
 // it takes every map request into a queue of its own, as openbox may while it
 // starts, and maps a window only once a _NET_REQUEST_FRAME_EXTENTS for that
-// window has come; with --never-map, never. It names its check window on the
-// root (_NET_SUPPORTING_WM_CHECK), and lists the windows it holds in the
-// root's _STAND_IN_HELD_MAPS, so that a test sees a program waiting for its
-// map. It runs until it is killed or its display goes away.
+// window has come; with --never-map, never. With --refuse-fullscreen it maps
+// each window at once and lists _NET_WM_STATE_FULLSCREEN in _NET_SUPPORTED,
+// but never makes a window fullscreen, as a window manager may refuse to. It
+// names its check window on the root (_NET_SUPPORTING_WM_CHECK), and lists
+// the windows it holds in the root's _STAND_IN_HELD_MAPS, so that a test sees
+// a program waiting for its map. It runs until it is killed or its display
+// goes away.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,11 +19,16 @@
 
 namespace {
 
+enum class Maps { OnFrameExtentsAsked, Never, AtOnce };
+
 struct Atoms {
     Atom supportingCheck;
     Atom requestFrameExtents;
     Atom frameExtents;
     Atom heldMaps;
+    Atom supported;
+    Atom state;
+    Atom fullscreen;
 };
 
 // A window may go before this answers for it.
@@ -37,6 +45,20 @@ void nameCheckWindow(Display* display, const Atoms& atoms) {
     const Window check = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
     setWindows(display, check, atoms.supportingCheck, {check});
     setWindows(display, root, atoms.supportingCheck, {check});
+}
+
+// Says it makes windows fullscreen, which it then never does.
+void listFullscreen(Display* display, const Atoms& atoms) {
+    const long supported[] = {static_cast<long>(atoms.state), static_cast<long>(atoms.fullscreen)};
+    XChangeProperty(display, DefaultRootWindow(display), atoms.supported, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), 2);
+}
+
+Maps mapsFrom(int argc, char** argv) {
+    if (argc < 2) return Maps::OnFrameExtentsAsked;
+    if (std::strcmp(argv[1], "--never-map") == 0) return Maps::Never;
+    if (std::strcmp(argv[1], "--refuse-fullscreen") == 0) return Maps::AtOnce;
+    return Maps::OnFrameExtentsAsked;
 }
 
 // Frames of no size: what the request asks the window manager to tell.
@@ -61,7 +83,7 @@ void grantConfigure(Display* display, const XConfigureRequestEvent& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool neverMap = argc > 1 && std::strcmp(argv[1], "--never-map") == 0;
+    const Maps maps = mapsFrom(argc, argv);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "stand_in_window_manager: no display\n");
@@ -71,10 +93,14 @@ int main(int argc, char** argv) {
     const Atoms atoms{XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
                       XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
                       XInternAtom(display, "_NET_FRAME_EXTENTS", False),
-                      XInternAtom(display, "_STAND_IN_HELD_MAPS", False)};
+                      XInternAtom(display, "_STAND_IN_HELD_MAPS", False),
+                      XInternAtom(display, "_NET_SUPPORTED", False),
+                      XInternAtom(display, "_NET_WM_STATE", False),
+                      XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
     XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
     XSync(display, False);  // another window manager makes this fail: Xlib's handler ends us
     XSetErrorHandler(ignoreError);
+    if (maps == Maps::AtOnce) listFullscreen(display, atoms);
     nameCheckWindow(display, atoms);
     XFlush(display);
 
@@ -95,7 +121,7 @@ int main(int argc, char** argv) {
             requested.erase(event.xdestroywindow.window);
         }
         for (auto window = held.begin(); window != held.end();) {
-            if (!neverMap && requested.count(*window) != 0) {
+            if (maps == Maps::AtOnce || (maps == Maps::OnFrameExtentsAsked && requested.count(*window) != 0)) {
                 XMapWindow(display, *window);
                 window = held.erase(window);
             } else {
