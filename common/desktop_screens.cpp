@@ -75,6 +75,14 @@ std::optional<ScreenRect> workAreaOf(Display* display, Window root) {
                       static_cast<int>(area[3])};
 }
 
+// Whether the window's list of atoms (_NET_SUPPORTED, _NET_WM_STATE) holds
+// _NET_WM_STATE_FULLSCREEN.
+bool listsFullscreen(Display* display, Window window, const char* list) {
+    const std::vector<long> atoms = windowPropertyLongs(display, window, list, XA_ATOM);
+    const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    return std::find(atoms.begin(), atoms.end(), fullscreen) != atoms.end();
+}
+
 // A window manager that is running (its check window is there and names
 // itself) and says it makes windows fullscreen.
 bool windowManagerDoesFullscreen(Display* display, Window root) {
@@ -86,9 +94,7 @@ bool windowManagerDoesFullscreen(Display* display, Window root) {
     XSync(display, False);
     XSetErrorHandler(previous);
     if (itself.empty() || itself[0] != check[0]) return false;
-    const std::vector<long> supported = windowPropertyLongs(display, root, "_NET_SUPPORTED", XA_ATOM);
-    const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
-    return std::find(supported.begin(), supported.end(), fullscreen) != supported.end();
+    return listsFullscreen(display, root, "_NET_SUPPORTED");
 }
 
 // Waits until the condition holds, looking again after each event that
@@ -110,12 +116,6 @@ bool waitOnEvents(Display* display, std::chrono::milliseconds bound, Condition h
             XNextEvent(display, &event);
         }
     }
-}
-
-bool listedFullscreen(Display* display, Window window) {
-    const std::vector<long> states = windowPropertyLongs(display, window, "_NET_WM_STATE", XA_ATOM);
-    const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
-    return std::find(states.begin(), states.end(), fullscreen) != states.end();
 }
 
 // Adds StaticGravity to the size hints that Allegro set: a move then places
@@ -203,7 +203,8 @@ bool awaitManagedFullscreen() {
     const Window window = _xwin.wm_window;
     // Selected before the first look, so that no change goes unseen.
     XSelectInput(display, window, PropertyChangeMask);
-    return waitOnEvents(display, kFullscreenConfirmation, [&] { return listedFullscreen(display, window); });
+    return waitOnEvents(display, kFullscreenConfirmation,
+                        [&] { return listsFullscreen(display, window, "_NET_WM_STATE"); });
 }
 
 void placeGameWindow(const ScreenRect& inside) {

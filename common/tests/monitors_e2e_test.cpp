@@ -131,7 +131,7 @@ TEST_P(OnTwoMonitorsWithoutAWindowManager, FullscreenCoversTheFirstMonitorAlone)
     start("--fullscreen");
     EXPECT_TRUE(e2e::waitUntil([&] { return e2e::someWindowCovers(display, e2e::kLeftMonitor); }, kStartSeconds))
         << game->output();
-    EXPECT_FALSE(e2e::someWindowCovers(display, {0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)}));
+    EXPECT_FALSE(e2e::someWindowCovers(display, e2e::wholeScreen(display)));
     EXPECT_TRUE(e2e::waitUntil(
         [&] { return frameShownOn(e2e::shotOfArea(display, e2e::kLeftMonitor), kMonitorScale).has_value(); },
         kSwitchSeconds));

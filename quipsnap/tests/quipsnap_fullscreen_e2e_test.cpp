@@ -63,7 +63,7 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
         game.dismiss(*box);
     }
     const Window window = game.waitUntilReady(kGameTitle, kStartSeconds);
-    const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
+    const e2e::ScreenArea wholeScreen = e2e::wholeScreen(display);
     const auto onTheScreenAsked = [&] {
         const e2e::ScreenArea area = e2e::areaOnScreen(display, window);
         const bool fullscreen = e2e::hasWindowState(display, window, "_NET_WM_STATE_FULLSCREEN") &&

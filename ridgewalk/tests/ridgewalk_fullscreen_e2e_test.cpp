@@ -41,8 +41,8 @@ TEST_P(RidgewalkFullscreen, TheBoxThatEndsTheWalkShowsAboveTheGameAndReturnEndsI
     Display* display = server.connection();
     e2e::GameProcess game(GAME_PROGRAM, &server, e2e::withArguments("--fullscreen"));
     game.waitUntilReady(kGameTitle, kStartSeconds);
-    const e2e::ScreenArea wholeScreen{0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
-    ASSERT_TRUE(e2e::waitUntil([&] { return e2e::someWindowCovers(display, wholeScreen); }, kStartSeconds))
+    ASSERT_TRUE(
+        e2e::waitUntil([&] { return e2e::someWindowCovers(display, e2e::wholeScreen(display)); }, kStartSeconds))
         << game.output();
     // Hopping right without pause ends in a pit or on the flag.
     e2e::keyDown(display, XK_Right);

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "child_process.h"
 #include "window_manager.h"
@@ -19,12 +18,10 @@ namespace {
 // harness's server has no other.
 constexpr const char* kConfig = "# i3 config file (v4)\nfont fixed\n";
 
-// It goes under TMPDIR when that is set, as the other window managers' do.
 std::string writeConfig() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tiling-window-manager-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for i3");
-    std::ofstream(pattern + "/config") << kConfig;
-    return pattern;
+    std::string directory = freshDirectory("tiling-window-manager");
+    std::ofstream(directory + "/config") << kConfig;
+    return directory;
 }
 
 }  // namespace

@@ -39,11 +39,8 @@ std::string fileText(const std::string& path) {
 
 // In a fresh directory: the system's configuration naming a copy of the
 // default theme whose border is 0 px wide (a later line of a theme wins).
-// It goes under TMPDIR when that is set, so that a test can see it removed.
 std::string writeBorderlessConfig() {
-    std::string pattern = std::filesystem::temp_directory_path() / "window-manager-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for openbox");
-    const std::filesystem::path directory = pattern;
+    const std::filesystem::path directory = freshDirectory("window-manager");
     const std::filesystem::path theme = directory / "themes" / kBorderlessTheme / "openbox-3";
     std::filesystem::create_directories(theme);
     std::filesystem::copy(std::filesystem::path(kSystemThemes) / kDefaultTheme / "openbox-3", theme,
@@ -109,6 +106,12 @@ void WindowManager::end() {
     std::error_code ignored;
     std::filesystem::remove_all(configDirectory_, ignored);
     configDirectory_.clear();
+}
+
+std::string freshDirectory(const std::string& name) {
+    std::string pattern = std::filesystem::temp_directory_path() / (name + "-XXXXXX");
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for " + name);
+    return pattern;
 }
 
 bool checkWindowNamed(Display* display) {

@@ -46,6 +46,11 @@ private:
 // the root (_NET_SUPPORTING_WM_CHECK).
 bool checkWindowNamed(Display* display);
 
+// A fresh directory for a window manager's configuration, named NAME-XXXXXX
+// under TMPDIR when that is set (so that a test can see it removed), else
+// under /tmp. One that cannot be made throws.
+std::string freshDirectory(const std::string& name);
+
 // Starts a window manager on the server's display (exec runs in the child,
 // DISPLAY set, and execs it) and returns its pid once it names its check
 // window. One that has not within its wait is killed, and the call throws.
