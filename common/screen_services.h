@@ -8,7 +8,7 @@
 
 #include "monitor_choice.h"
 
-using SetGraphicsMode = int (*)(int card, int widthPx, int heightPx, int virtualWidthPx, int virtualHeightPx);
+using GraphicsModeCall = int (*)(int card, int widthPx, int heightPx, int virtualWidthPx, int virtualHeightPx);
 
 // What the desktop says when the presentation asks: its monitors, the room
 // its panels leave, where the game's window lies, and whether its window
@@ -24,7 +24,7 @@ struct DesktopView {
 // tests can stand in for them without a window.
 struct ScreenServices {
     void (*setColourDepth)(int bitsPerPixel);
-    SetGraphicsMode setGraphicsMode;
+    GraphicsModeCall setGraphicsMode;
     void (*watchWindow)(const char* title);         // titles a new screen, watches its close button and the desktop
     std::optional<std::string> (*desktopXftDpi)();  // the display's Xft.dpi resource, if it has one
     DesktopView (*viewDesktop)();

@@ -9,6 +9,6 @@
 // on a connection of its own. A window that opens at once is left alone, and
 // nothing is sent where no window manager runs.
 
-// In the shape of set_gfx_mode (screen_services.h's SetGraphicsMode), which it
+// In the shape of set_gfx_mode (screen_services.h's GraphicsModeCall), which it
 // calls; after allegro_init.
 int setGraphicsModeWakingWindowManager(int card, int widthPx, int heightPx, int virtualWidthPx, int virtualHeightPx);
