@@ -35,6 +35,9 @@ PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base
                         blhc diffoscope-minimal debootstrap piuparts autopkgtest)
 # What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
+# What scripts/check-releases adds: the chroots' maker, and arch-test, which it
+# needs for a chroot of another architecture.
+RELEASE_CHECK_PACKAGES=(mmdebstrap arch-test)
 # What scripts/check-desktops adds for each desktop it starts (DESKTOP_PACKAGES_
 # and the desktop's name), each on an Xvfb of its own or with Xwayland under
 # its compositor; the ones that need a session bus get dbus-run-session, and
