@@ -23,9 +23,13 @@ native_pictures() {
 # same_pictures TREE ARCH: fails, naming each, when a picture of build/ differs
 # from the one TREE drew for ARCH.
 same_pictures() {
-    local tree="$1" arch="$2" native status=0
+    local tree="$1" arch="$2" native foreign status=0
     for native in build/packaging/images/*.png; do
-        if ! cmp "$native" "$tree/packaging/images/$(basename "$native")"; then
+        foreign="$tree/packaging/images/$(basename "$native")"
+        if [ ! -f "$foreign" ]; then
+            echo "$(basename "$native") was not drawn on $arch" >&2
+            status=1
+        elif ! cmp "$native" "$foreign"; then
             echo "$(basename "$native") drawn on $arch differs from the x86-64 one" >&2
             status=1
         fi
