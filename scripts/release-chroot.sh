@@ -51,7 +51,9 @@ release_root() {
 # in_release_chroot ROOT ARCH PIUPARTS_BASE SCRIPT: runs the bash SCRIPT as
 # root in ROOT, at /src, with /proc, /sys, /dev (and /dev/pts) bound, tmpfs on
 # /tmp and /dev/shm, and PIUPARTS_BASE, a folder of the machine, as the
-# chroot's piuparts cache. A chroot of i386 runs under linux32.
+# chroot's piuparts cache. A chroot of i386 runs under linux32. The first
+# process of a PID namespace takes no signal it does not handle: this one, on
+# Ctrl+C or a kill, kills every other process of the namespace.
 in_release_chroot() {
     local root="$1" arch="$2" piuparts_base="$3" script="$4"
     local personality=()
@@ -67,7 +69,9 @@ in_release_chroot() {
         mount -t tmpfs tmpfs "$root/tmp"
         mount -t tmpfs tmpfs "$root/dev/shm"
         mount --bind "$piuparts_base" "$root$piuparts_cache"
-        exec "$@"' _ "$root" "$piuparts_base" "$PIUPARTS_CACHE" "${personality[@]}" chroot "$root" \
+        trap "kill -KILL -1 2>/dev/null; exit 1" INT TERM HUP
+        "$@" &
+        wait $!' _ "$root" "$piuparts_base" "$PIUPARTS_CACHE" "${personality[@]}" chroot "$root" \
         /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin TERM=dumb LANG=C.UTF-8 \
         bash -c "cd /src && $script"
 }
