@@ -24,6 +24,10 @@ native_pictures() {
 # from the one TREE drew for ARCH.
 same_pictures() {
     local tree="$1" arch="$2" native foreign status=0
+    if ! compgen -G "$tree/packaging/images/*.png" >/dev/null; then
+        echo "no pictures were drawn on $arch" >&2
+        return 1
+    fi
     for native in build/packaging/images/*.png; do
         foreign="$tree/packaging/images/$(basename "$native")"
         if [ ! -f "$foreign" ]; then
