@@ -14,6 +14,8 @@
 #include <chrono>
 #include <vector>
 
+#include "window_manager_command.h"
+
 namespace {
 
 constexpr long kNetWmStateRemove = 0;
@@ -23,6 +25,13 @@ constexpr int kCardinalFormatBits = 32;
 // Long enough for a window manager on a loaded machine; a player waits it out
 // only where the window manager lists fullscreen and does not give it.
 constexpr std::chrono::milliseconds kFullscreenConfirmation{2000};
+// Long enough for a window manager that takes a client's move to show it; a
+// player waits it out only where the window manager answers with a place of
+// its own.
+constexpr std::chrono::milliseconds kMoveAnswer{1000};
+// How long a window manager that takes commands may take to place a freshly
+// mapped window by itself, after the move.
+constexpr std::chrono::milliseconds kPlaceHeld{500};
 
 // A window gone between two requests (the window manager's check window) is
 // no error of the game's.
@@ -216,9 +225,25 @@ void placeGameWindow(const ScreenRect& inside) {
     // instead goes wrong where they are not set yet on the freshly mapped
     // window, and where the window manager takes any move as the inside's
     // (i3).
-    keepInsideWhereMoved(display, _xwin.wm_window);
-    XMoveWindow(display, _xwin.wm_window, inside.x, inside.y);
+    const Window window = _xwin.wm_window;
+    const Window root = DefaultRootWindow(display);
+    // Before the move, so that its answer wakes the wait.
+    XSelectInput(display, window, StructureNotifyMask);
+    keepInsideWhereMoved(display, window);
+    XMoveWindow(display, window, inside.x, inside.y);
     XSync(display, False);
+    const auto placedThere = [&] {
+        const std::optional<ScreenRect> now = gameWindowOf(display, root);
+        return now && now->x == inside.x && now->y == inside.y;
+    };
+    const bool placed = waitOnEvents(display, kMoveAnswer, placedThere);
+    // sway puts a floating window in the middle when it maps it and on each
+    // move a client asks for, but moves it by its own command; the move may
+    // land before the window manager's own place.
+    if (!windowManagerTakesCommands()) return;
+    if (placed && !waitOnEvents(display, kPlaceHeld, [&] { return !placedThere(); })) return;
+    if (const std::optional<ScreenRect> now = gameWindowOf(display, root))
+        moveWindowByWindowManagerCommand(window, inside.x - now->x, inside.y - now->y);
 }
 
 void coverMonitor(const ScreenRect& monitor) {
