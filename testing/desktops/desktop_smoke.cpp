@@ -174,7 +174,8 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
             << "box " << shown << " (" << boxArea << ") does not show on the output";
         // A game that stepped aside for the box shows nowhere.
         const Window gameWindow = game.windowShownNow(title);
-        EXPECT_TRUE(tiling || gameWindow != 0) << "the game stepped aside for box " << shown << " on a stacking desktop";
+        EXPECT_TRUE(tiling || gameWindow != 0)
+            << "the game stepped aside for box " << shown << " on a stacking desktop";
         const e2e::ScreenArea overlap =
             gameWindow == 0 ? e2e::ScreenArea{} : e2e::overlapOf(boxArea, e2e::areaOnScreen(display, gameWindow));
         EXPECT_TRUE(overlap.width == 0 ||
