@@ -60,8 +60,9 @@ private:
     bool connectTo(const char* path) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (std::strlen(path) >= sizeof address.sun_path) return false;
-        std::strcpy(address.sun_path, path);
+        const std::size_t length = std::strlen(path);
+        if (length >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, path, length);  // the rest stays zero
         fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd_ >= 0 && connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
         if (fd_ >= 0) close(fd_);
