@@ -103,7 +103,7 @@ bool showsADrawnFrame(const Image& shot) {
 // In a child before exec: the signals a desktop sends, and the one a lost
 // connection raises, at their default actions, whatever the tester's shell set.
 void startLikeADesktop() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -32,7 +32,7 @@ struct MessageBox {
 
 // The real program, with its output captured. With no server it runs
 // without DISPLAY. It starts as a desktop starts a program: SIGINT, SIGTERM,
-// SIGHUP and SIGPIPE at their default actions and no signal blocked, and
+// SIGHUP, SIGQUIT and SIGPIPE at their default actions and no signal blocked, and
 // with the sound that the options choose (sound_environment.h).
 class GameProcess {
 public:
