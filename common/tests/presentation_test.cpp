@@ -191,7 +191,8 @@ TEST_F(ARefusedScreen, FullscreenAndThenTheWindowEndTheGame) {
 TEST_F(ARefusedScreen, WindowAfterFullscreenEndsTheGame) {
     pressF11On(frame);
     modesToRefuse = 1;
-    EXPECT_EXIT(pressF11On(frame), ::testing::ExitedWithCode(1), "^game: cannot switch back to the window: no such mode\n$");
+    EXPECT_EXIT(pressF11On(frame), ::testing::ExitedWithCode(1),
+                "^game: cannot switch back to the window: no such mode\n$");
 }
 
 }  // namespace

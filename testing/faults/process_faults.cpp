@@ -72,9 +72,9 @@ struct Ending {
     if (signalOf(run.fault) == 0) {
         if (!result.exited) return failure << "ended by signal " << result.signal << "; output: " << output;
         if (result.status == 0) return failure << "exited with status 0; output: " << output;
-        const std::string line = game + (run.fault == Fault::ServerKilled
-                                             ? ": lost the connection to the display " + display + "\n"
-                                             : std::string(": the window was destroyed from outside\n"));
+        const std::string line =
+            game + (run.fault == Fault::ServerKilled ? ": lost the connection to the display " + display + "\n"
+                                                     : std::string(": the window was destroyed from outside\n"));
         if (output.find(line) == std::string::npos) return failure << "no line \"" << line << "\"; output: " << output;
     } else {
         if (result.exited)
