@@ -17,7 +17,7 @@ StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps)
                        : maps == HeldMaps::NoneAndFullscreenRefused ? "--refuse-fullscreen"
                                                                     : "--map-on-frame-extents";
     pid_ = startWindowManager(server, "the stand-in window manager", [&] {
-        const std::string display = server.display();
+        const std::string& display = server.display();
         unsetenv("DISPLAY");
         execl(STAND_IN_WINDOW_MANAGER, STAND_IN_WINDOW_MANAGER, mode, display.c_str(), static_cast<char*>(nullptr));
     });
