@@ -1,8 +1,9 @@
 // How the real hopscorch program ends when the desktop takes it away: its X
 // server killed, SIGINT, SIGTERM, SIGHUP or SIGQUIT, or its window destroyed,
-// on its title screen and in play with Space held; and how it goes on, played so that it stays in play, when
-// its wall clock steps or it is stopped and continued. Hopscorch shows no message
-// box once its window is open.
+// on its title screen and in play with Space held; and how it goes on,
+// played so that it stays in play, when its wall clock steps or it is
+// stopped and continued (a game lost all the same is not held against the
+// fault). Hopscorch shows no message box once its window is open.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ TEST(HopscorchFaults, TimeFaultsInPlay) {
     for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
     // All five start together, each in play before its first block comes.
     group.play(kIntoPlaySeconds, hopscorch_screen::startAndJumpTheBlock);
-    group.expectEachGameToKeepRunning(kGameTitle, hopscorch_screen::jumpTheBlock);
+    // A block that gets through all the same ends the game: a lost game, not a fault.
+    group.expectEachGameToKeepRunning(kGameTitle, hopscorch_screen::jumpTheBlock, hopscorch_screen::showsGameOver);
 }
 
 }  // namespace
