@@ -151,8 +151,8 @@ void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const 
         const Players players(runs_, play);
         const std::vector<std::vector<double>> before = momentsStoodStill(runs_, kWatchSeconds, ended, endedAt);
         for (size_t i = 0; i < runs_.size(); ++i)
-            ASSERT_FALSE(stoodStillTwiceInARow(before[i])) << game << " stood still before its fault ("
-                                                           << nameOf(runs_[i].fault) << ") at s" << listed(before[i]);
+            ASSERT_FALSE(stoodStillTwiceInARow(before[i]))
+                << game << " stood still before its fault (" << nameOf(runs_[i].fault) << ") at s" << listed(before[i]);
 
         for (TimeFaultRun& run : runs_)
             if (run.fault == TimeFault::StoppedFiveSeconds) kill(run.game->pid(), SIGSTOP);

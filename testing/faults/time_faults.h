@@ -71,8 +71,7 @@ public:
     // shows its end (ended) is held to that only until then. Prints one
     // line per run: the game, the fault and how it went. The player, if
     // any, plays every run all along, the stopped one included.
-    void expectEachGameToKeepRunning(const std::string& game, const Player& play = {},
-                                     const EndShown& ended = {});
+    void expectEachGameToKeepRunning(const std::string& game, const Player& play = {}, const EndShown& ended = {});
 
 private:
     std::vector<TimeFaultRun> runs_;
