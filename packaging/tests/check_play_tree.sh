@@ -5,13 +5,7 @@
 # packages are named in one line with status 2.
 set -uo pipefail
 source_dir="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    printf 'FAIL %s\n' "$1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/shell_check.sh"
 
 tree="$scratch/tree"
 mkdir -p "$tree/scripts" "$tree/packaging" "$scratch/bin"
