@@ -110,8 +110,8 @@ bool openAllegroFullscreen(const ScreenRect& root, const ScreenRect& monitor) {
 }
 
 // Fullscreen on one monitor at its own resolution: the window manager's where
-// it has one, else Allegro's. Returns why not when it could not be had, and
-// then leaves no screen open.
+// it has one, else Allegro's. Returns why not when it could not be had; the
+// window must then be opened again, since a failed set_gfx_mode leaves none.
 std::optional<std::string> openFullscreen() {
     const DesktopView view = services.viewDesktop();
     const MonitorSet monitors = monitorsOf(view);

@@ -6,14 +6,13 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 #include "desktop_screens.h"
 #include "startup.h"
