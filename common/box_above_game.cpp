@@ -14,6 +14,9 @@
 #include <map>
 #include <thread>
 
+#include "failure_reason.h"
+#include "stderr_voice.h"
+
 namespace {
 
 // Allegro's boxes are xmessage windows, of this class.
@@ -124,6 +127,11 @@ private:
 }  // namespace
 
 void showBoxAboveGame(const char* text) {
+    // Allegro would print the text on stdout, and without the program's name.
+    if (!messageBoxesShown()) {
+        sayOnStderr(text);
+        return;
+    }
     Display* display = _xwin.wm_window != 0 ? XOpenDisplay(nullptr) : nullptr;
     if (display == nullptr) {
         allegro_message("%s", text);

@@ -5,7 +5,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include "desktop_exit.h"
 #include "startup.h"
 
 namespace {
@@ -21,7 +20,6 @@ void watchWindow(const char* title) {
     if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
-    installDesktopExits();
 }
 
 std::optional<std::string> desktopXftDpi() {

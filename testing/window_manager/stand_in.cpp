@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "child_process.h"
 #include "window_manager.h"
@@ -15,7 +17,9 @@ StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps)
                        : maps == HeldMaps::NoneAndFullscreenRefused ? "--refuse-fullscreen"
                                                                     : "--map-on-frame-extents";
     pid_ = startWindowManager(server, "the stand-in window manager", [&] {
-        execl(STAND_IN_WINDOW_MANAGER, STAND_IN_WINDOW_MANAGER, mode, static_cast<char*>(nullptr));
+        const std::string& display = server.display();
+        unsetenv("DISPLAY");
+        execl(STAND_IN_WINDOW_MANAGER, STAND_IN_WINDOW_MANAGER, mode, display.c_str(), static_cast<char*>(nullptr));
     });
 }
 

@@ -7,7 +7,8 @@
 // names its check window on the root (_NET_SUPPORTING_WM_CHECK), and lists
 // the windows it holds in the root's _STAND_IN_HELD_MAPS, so that a test sees
 // a program waiting for its map. It runs until it is killed or its display
-// goes away.
+// goes away. The display comes as its second argument, not in DISPLAY, so
+// that it is not taken for a process of the game's own.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -84,7 +85,7 @@ void grantConfigure(Display* display, const XConfigureRequestEvent& request) {
 
 int main(int argc, char** argv) {
     const Maps maps = mapsFrom(argc, argv);
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(argc > 2 ? argv[2] : nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "stand_in_window_manager: no display\n");
         return 1;

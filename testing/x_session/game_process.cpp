@@ -100,10 +100,26 @@ bool showsADrawnFrame(const Image& shot) {
     return false;
 }
 
+// A new file for a stream of the program; PATH is set to its name.
+int temporaryFile(std::string& path) {
+    char pathTemplate[] = "/tmp/game-output-XXXXXX";
+    const int fd = mkstemp(pathTemplate);
+    if (fd < 0) fail("mkstemp failed");
+    path = pathTemplate;
+    return fd;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // In a child before exec: the signals a desktop sends, and the one a lost
 // connection raises, at their default actions, whatever the tester's shell set.
 void startLikeADesktop() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -115,10 +131,8 @@ GameProcess::GameProcess(const std::string& program, XServer* server) : GameProc
 
 GameProcess::GameProcess(const std::string& program, XServer* server, const Options& options)
     : server_(server), soundHome_(options.sound) {
-    char pathTemplate[] = "/tmp/game-output-XXXXXX";
-    int outputFd = mkstemp(pathTemplate);
-    if (outputFd < 0) fail("mkstemp failed");
-    outputPath_ = pathTemplate;
+    const int outputFd = temporaryFile(outputPath_);
+    const int errorFd = temporaryFile(errorPath_);
 
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
@@ -135,7 +149,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
         endWithParent();
         startLikeADesktop();
         dup2(outputFd, STDOUT_FILENO);
-        dup2(outputFd, STDERR_FILENO);
+        dup2(errorFd, STDERR_FILENO);
         int devNull = open("/dev/null", O_RDONLY);
         dup2(devNull, STDIN_FILENO);
         std::vector<char*> argv, envp;
@@ -147,6 +161,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
         _exit(127);
     }
     close(outputFd);
+    close(errorFd);
 }
 
 GameProcess::~GameProcess() {
@@ -155,6 +170,7 @@ GameProcess::~GameProcess() {
         killAndReap(pid_, SIGKILL);
     }
     unlink(outputPath_.c_str());
+    unlink(errorPath_.c_str());
 }
 
 std::vector<pid_t> GameProcess::descendants() const {
@@ -167,12 +183,11 @@ std::vector<pid_t> GameProcess::descendants() const {
     return family;
 }
 
-std::string GameProcess::output() const {
-    std::ifstream file(outputPath_);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string GameProcess::standardOutput() const { return contentsOf(outputPath_); }
+
+std::string GameProcess::standardError() const { return contentsOf(errorPath_); }
+
+std::string GameProcess::output() const { return standardOutput() + standardError(); }
 
 ExitResult GameProcess::waitForExit(double timeoutSeconds) {
     ExitResult result;
