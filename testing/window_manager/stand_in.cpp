@@ -13,6 +13,7 @@ namespace e2e {
 StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps) {
     const char* mode = maps == HeldMaps::Forever                    ? "--never-map"
                        : maps == HeldMaps::NoneAndFullscreenRefused ? "--refuse-fullscreen"
+                       : maps == HeldMaps::NoneAndShortFrameExtents ? "--short-frame-extents"
                                                                     : "--map-on-frame-extents";
     pid_ = startWindowManager(server, "the stand-in window manager", [&] {
         execl(STAND_IN_WINDOW_MANAGER, STAND_IN_WINDOW_MANAGER, mode, static_cast<char*>(nullptr));

@@ -27,6 +27,15 @@ std::vector<long> readCardinals(Display* display, Window window, const char* pro
     return values;
 }
 
+void writeProperty(Display* display, Window window, const char* property, Atom type, int format,
+                   const std::vector<long>& values) {
+    const std::vector<unsigned char> bytes(values.begin(), values.end());
+    const unsigned char* data = format == 8 ? bytes.data() : reinterpret_cast<const unsigned char*>(values.data());
+    XChangeProperty(display, window, XInternAtom(display, property, False), type, format, PropModeReplace, data,
+                    static_cast<int>(values.size()));
+    XSync(display, False);
+}
+
 WindowClass readWindowClass(Display* display, Window window) {
     XClassHint hint{};
     WindowClass read;
