@@ -1,5 +1,6 @@
 #include "stand_in.h"
 
+#include <X11/Xatom.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -23,7 +24,7 @@ StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps)
 StandInWindowManager::~StandInWindowManager() { killAndReap(pid_, SIGTERM); }
 
 bool holdsAMap(Display* display) {
-    return !readCardinals(display, DefaultRootWindow(display), "_STAND_IN_HELD_MAPS").empty();
+    return !readPropertyLongs(display, DefaultRootWindow(display), "_STAND_IN_HELD_MAPS", XA_WINDOW).empty();
 }
 
 }  // namespace e2e
