@@ -28,8 +28,8 @@ std::vector<long> readPropertyLongs(Display* display, Window window, const char*
     PropertyReply reply;
     unsigned long count = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, mostValues, False, type,
-                           &reply.type, &reply.format, &count, &reply.bytesLeft, &data) != Success)
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, mostValues, False, type, &reply.type,
+                           &reply.format, &count, &reply.bytesLeft, &data) != Success)
         return {};
     if (data != nullptr && reply.format == 32) {
         const long* longs = reinterpret_cast<const long*>(data);

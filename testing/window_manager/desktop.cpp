@@ -100,7 +100,8 @@ KeptResources::~KeptResources() {
 }
 
 void closeAsTheDesktopDoes(Display* display, Window window) {
-    const std::vector<long> supported = readPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+    const std::vector<long> supported =
+        readPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
     const long closeWindow = static_cast<long>(XInternAtom(display, "_NET_CLOSE_WINDOW", False));
     if (std::find(supported.begin(), supported.end(), closeWindow) == supported.end()) {
         pressCloseButton(display, window);

@@ -53,7 +53,8 @@ void splitIntoTwoMonitors(const XServer& server) {
 }
 
 bool inClientList(Display* display, Window window) {
-    const std::vector<long> clients = readPropertyLongs(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW);
+    const std::vector<long> clients =
+        readPropertyLongs(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW);
     return std::find(clients.begin(), clients.end(), static_cast<long>(window)) != clients.end();
 }
 

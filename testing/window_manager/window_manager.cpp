@@ -162,7 +162,8 @@ enum class TitleBarEnd { Left, Right };
 
 // The square a title bar's button or icon takes at one end of it.
 ScreenArea titleBarSquare(Display* display, Window window, TitleBarEnd end) {
-    const std::vector<long> extents = readPropertyLongs(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left, right, top, bottom
+    const std::vector<long> extents =
+        readPropertyLongs(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left, right, top, bottom
     const ScreenArea inside = areaOnScreen(display, window);
     if (extents.size() < 4) return {};
     const int titleBarPx = static_cast<int>(extents[2]);
