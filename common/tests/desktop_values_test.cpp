@@ -62,19 +62,19 @@ TEST_P(WorkAreas, AreTheCurrentDesktopsWhenTheyLieOnTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, WorkAreas,
-    ::testing::Values(
-        WorkAreaCase{"NoCurrentDesktopTakesTheFirst", {0, 30, 1280, 994}, {}, kPanelled},
-        WorkAreaCase{"TheSecondDesktop", {0, 0, 1280, 1024, 0, 30, 1280, 994}, {1}, kPanelled},
-        WorkAreaCase{"TheWholeRoot", {0, 0, 1280, 1024}, {0}, kRoot},
-        WorkAreaCase{"NoneSet", {}, {}, std::nullopt},
-        WorkAreaCase{"DesktopOfAllOnes", {0, 30, 1280, 994}, {kAllOnes32}, std::nullopt},
-        WorkAreaCase{"DesktopPastTheAreas", {0, 30, 1280, 994}, {7}, std::nullopt},
-        WorkAreaCase{"TwoCurrentDesktops", {0, 30, 1280, 994}, {0, 0}, std::nullopt},
-        WorkAreaCase{"LengthThree", {0, 30, 1280}, {}, std::nullopt},
-        WorkAreaCase{"WidthZero", {0, 30, 0, 994}, {}, std::nullopt},
-        WorkAreaCase{"AtTheLargestInt", {kLargestInt, kLargestInt, kLargestInt, kLargestInt}, {}, std::nullopt},
-        WorkAreaCase{"WidthOfAllOnes", {0, 30, kAllOnes32, 994}, {}, std::nullopt},
-        WorkAreaCase{"PastTheRootsEdge", {1000, 30, 640, 994}, {}, std::nullopt}),
+    ::testing::Values(WorkAreaCase{"NoCurrentDesktopTakesTheFirst", {0, 30, 1280, 994}, {}, kPanelled},
+                      WorkAreaCase{"TheSecondDesktop", {0, 0, 1280, 1024, 0, 30, 1280, 994}, {1}, kPanelled},
+                      WorkAreaCase{"TheWholeRoot", {0, 0, 1280, 1024}, {0}, kRoot},
+                      WorkAreaCase{"NoneSet", {}, {}, std::nullopt},
+                      WorkAreaCase{"DesktopOfAllOnes", {0, 30, 1280, 994}, {kAllOnes32}, std::nullopt},
+                      WorkAreaCase{"DesktopPastTheAreas", {0, 30, 1280, 994}, {7}, std::nullopt},
+                      WorkAreaCase{"TwoCurrentDesktops", {0, 30, 1280, 994}, {0, 0}, std::nullopt},
+                      WorkAreaCase{"LengthThree", {0, 30, 1280}, {}, std::nullopt},
+                      WorkAreaCase{"WidthZero", {0, 30, 0, 994}, {}, std::nullopt},
+                      WorkAreaCase{
+                          "AtTheLargestInt", {kLargestInt, kLargestInt, kLargestInt, kLargestInt}, {}, std::nullopt},
+                      WorkAreaCase{"WidthOfAllOnes", {0, 30, kAllOnes32, 994}, {}, std::nullopt},
+                      WorkAreaCase{"PastTheRootsEdge", {1000, 30, 640, 994}, {}, std::nullopt}),
     [](const ::testing::TestParamInfo<WorkAreaCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Every listed game on a desktop that hands it values that make no sense: the
 // root's and the window's properties as a broken window manager sets them,
-// X resources and environment variables a desktop may hold, and a locale
-// that writes numbers with a comma. Each row starts every game at once, each
-// on an X server of its own; each must show its first frame at the row's
-// scale and end with status 0 on Escape.
+// X resources and environment variables a desktop may hold, a locale that
+// writes numbers with a comma, and a screen smaller than the frame. Each row
+// starts every game at once, each on an X server of its own; each must show
+// its first frame at the row's scale, say only the row's line, and end with
+// status 0 on Escape. Beside the table: an 8K monitor in fullscreen.
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -36,6 +37,8 @@ constexpr int kFullscreen = 0;
 const std::vector<long> kSmallArea{0, 0, kFrameWidthPx, kFrameHeightPx};
 constexpr long kLargestInt = 2147483647;
 constexpr const char* kDoubleDpi = "Xft.dpi: 192";
+// A desktop's scale above any that the 1280x1024 screen holds.
+constexpr const char* kEightLowered = "scale 8 does not fit the desktop; using scale 2";
 
 struct Property {
     const char* name;
@@ -51,7 +54,9 @@ struct HostileRow {
     std::string resources;  // merged into the desktop's X resources
     std::vector<std::string> environment;
     std::string arguments;
-    int scale;  // the window's, or kFullscreen
+    int scale;             // the window's, or kFullscreen
+    std::string says;      // the game's whole output, after its name; nothing when empty
+    std::string screen{};  // the X server's screen, when not the harness's own
 };
 
 void PrintTo(const HostileRow& row, std::ostream* out) { *out << row.name; }
@@ -65,7 +70,7 @@ struct Stage {
 
 Stage stageFor(const HostileRow& row, const GameCase& game) {
     Stage stage;
-    stage.server = std::make_unique<e2e::XServer>();
+    stage.server = row.screen.empty() ? std::make_unique<e2e::XServer>() : std::make_unique<e2e::XServer>(row.screen);
     Display* display = stage.server->connection();
     if (row.windowManager)
         stage.windowManager = std::make_unique<e2e::StandInWindowManager>(*stage.server, *row.windowManager);
@@ -91,15 +96,18 @@ Stage stageFor(const HostileRow& row, const GameCase& game) {
 
 // Every game of the row at once, then each checked and ended in turn.
 void playEveryGame(const HostileRow& row) {
+    const std::vector<GameCase> games = listedGames();
     std::vector<Stage> stages;
-    for (const GameCase& game : listedGames()) stages.push_back(stageFor(row, game));
+    stages.reserve(games.size());
+    for (const GameCase& game : games) stages.push_back(stageFor(row, game));
     for (std::size_t i = 0; i < stages.size(); ++i) {
-        SCOPED_TRACE(listedGames()[i].title);
+        SCOPED_TRACE(games[i].title);
         Display* display = stages[i].server->connection();
-        const Window window = stages[i].game->waitUntilReady(listedGames()[i].title, kStartSeconds);
+        const Window window = stages[i].game->waitUntilReady(games[i].title, kStartSeconds);
         EXPECT_TRUE(hasTheScale(display, window, row.scale)) << "output: " << stages[i].game->output();
         e2e::holdKey(display, XK_Escape);
         EXPECT_TRUE(e2e::exitsCleanly(*stages[i].game, kExitSeconds));
+        EXPECT_EQ(stages[i].game->output(), row.says.empty() ? "" : kGames[i] + ": " + row.says + "\n");
     }
 }
 
@@ -120,62 +128,90 @@ INSTANTIATE_TEST_SUITE_P(
                    kDoubleDpi,
                    {},
                    "",
-                   2},
+                   2,
+                   ""},
         HostileRow{"CurrentDesktopPastTheOneWorkArea",
                    {{"_NET_CURRENT_DESKTOP", XA_CARDINAL, 32, {7}}, {"_NET_WORKAREA", XA_CARDINAL, 32, kSmallArea}},
                    {},
                    kDoubleDpi,
                    {},
                    "",
-                   2},
-        HostileRow{"WorkAreaOfTheWrongType", workArea(XA_INTEGER, 32, kSmallArea), {}, kDoubleDpi, {}, "", 2},
-        HostileRow{"WorkAreaOfFormat8", workArea(XA_CARDINAL, 8, kSmallArea), {}, kDoubleDpi, {}, "", 2},
-        HostileRow{"WorkAreaOfLength3", workArea(XA_CARDINAL, 32, {0, 0, kFrameWidthPx}), {}, kDoubleDpi, {}, "", 2},
-        HostileRow{"WorkAreaOfWidth0", workArea(XA_CARDINAL, 32, {0, 0, 0, kFrameHeightPx}), {}, kDoubleDpi, {}, "", 2},
+                   2,
+                   ""},
+        HostileRow{"WorkAreaOfTheWrongType", workArea(XA_INTEGER, 32, kSmallArea), {}, kDoubleDpi, {}, "", 2, ""},
+        HostileRow{"WorkAreaOfFormat8", workArea(XA_CARDINAL, 8, kSmallArea), {}, kDoubleDpi, {}, "", 2, ""},
+        HostileRow{
+            "WorkAreaOfLength3", workArea(XA_CARDINAL, 32, {0, 0, kFrameWidthPx}), {}, kDoubleDpi, {}, "", 2, ""},
+        HostileRow{
+            "WorkAreaOfWidth0", workArea(XA_CARDINAL, 32, {0, 0, 0, kFrameHeightPx}), {}, kDoubleDpi, {}, "", 2, ""},
         HostileRow{"WorkAreaAtTheLargestInt",
                    workArea(XA_CARDINAL, 32, {kLargestInt, kLargestInt, kLargestInt, kLargestInt}),
                    {},
                    kDoubleDpi,
                    {},
                    "",
-                   2},
-        HostileRow{"FrameExtentsOfLength2", {}, e2e::HeldMaps::NoneAndShortFrameExtents, "", {}, "", 1},
+                   2,
+                   ""},
+        HostileRow{"FrameExtentsOfLength2", {}, e2e::HeldMaps::NoneAndShortFrameExtents, "", {}, "", 1, ""},
         HostileRow{"FullscreenListedButRefused",
                    {},
                    e2e::HeldMaps::NoneAndFullscreenRefused,
                    "",
                    {},
                    "--fullscreen",
-                   kFullscreen},
-        HostileRow{"DpiWithAFraction", {}, {}, "Xft.dpi: 192.0", {}, "", 2},
-        HostileRow{"DpiNegative", {}, {}, "Xft.dpi: -96", {}, "", 1},
-        // Eight, then lowered to what the 1280x1024 screen holds.
-        HostileRow{"DpiHuge", {}, {}, "Xft.dpi: 1e9", {}, "", 2},
-        HostileRow{"DpiNotANumber", {}, {}, "Xft.dpi: nan", {}, "", 1},
-        HostileRow{"DpiAWord", {}, {}, "Xft.dpi: abc", {}, "", 1},
-        HostileRow{"GdkScaleZero", {}, {}, "", {"GDK_SCALE=0"}, "", 1},
-        HostileRow{"GdkScaleNegative", {}, {}, "", {"GDK_SCALE=-2"}, "", 1},
-        HostileRow{"GdkScaleBeyondAnyInteger", {}, {}, "", {"GDK_SCALE=99999999999"}, "", 2},
-        HostileRow{"GdkScaleWithAFraction", {}, {}, "", {"GDK_SCALE=2.5"}, "", 1}),
+                   kFullscreen,
+                   "the window manager did not make the window fullscreen; using Allegro's fullscreen instead"},
+        HostileRow{"DpiWithAFraction", {}, {}, "Xft.dpi: 192.0", {}, "", 2, ""},
+        HostileRow{"DpiNegative", {}, {}, "Xft.dpi: -96", {}, "", 1, ""},
+        HostileRow{"DpiHuge", {}, {}, "Xft.dpi: 1e9", {}, "", 2, kEightLowered},
+        HostileRow{"DpiNotANumber", {}, {}, "Xft.dpi: nan", {}, "", 1, ""},
+        HostileRow{"DpiAWord", {}, {}, "Xft.dpi: abc", {}, "", 1, ""},
+        HostileRow{"GdkScaleZero", {}, {}, "", {"GDK_SCALE=0"}, "", 1, ""},
+        HostileRow{"GdkScaleNegative", {}, {}, "", {"GDK_SCALE=-2"}, "", 1, ""},
+        HostileRow{"GdkScaleBeyondAnyInteger", {}, {}, "", {"GDK_SCALE=99999999999"}, "", 2, kEightLowered},
+        HostileRow{"GdkScaleWithAFraction", {}, {}, "", {"GDK_SCALE=2.5"}, "", 1, ""},
+        // No whole scale fits: the window at 1 runs off the screen, said once.
+        HostileRow{"ScreenSmallerThanTheFrame",
+                   {},
+                   {},
+                   "",
+                   {},
+                   "",
+                   1,
+                   "the desktop's 320x240 is smaller than the 640x480 frame; the window runs off its edges",
+                   "320x240x24"}),
     [](const ::testing::TestParamInfo<HostileRow>& info) { return std::string(info.param.name); });
 
 // A private folder holding a comma-decimal locale, made from the machine's
-// locale sources; empty when localedef cannot make it.
-std::string commaDecimalLocales() {
-    char folder[] = "/tmp/comma-locale-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return "";
-    const std::string command = std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    return folder;
-}
+// locale sources, and removed with this.
+class CommaDecimalLocale {
+public:
+    CommaDecimalLocale() {
+        char folder[] = "/tmp/comma-locale-XXXXXX";
+        if (mkdtemp(folder) == nullptr) return;
+        folder_ = folder;
+        const std::string command = "localedef -i de_DE -f UTF-8 " + folder_ + "/de_DE.UTF-8 >/dev/null 2>&1";
+        made_ = std::system(command.c_str()) == 0;
+    }
+    ~CommaDecimalLocale() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    CommaDecimalLocale(const CommaDecimalLocale&) = delete;
+    CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
+
+    bool made() const { return made_; }
+    std::vector<std::string> environment() const { return {"LANG=de_DE.UTF-8", "LOCPATH=" + folder_}; }
+
+private:
+    std::string folder_;
+    bool made_ = false;
+};
 
 TEST(CommaDecimalLocale, GivesTheScaleOfTheCLocale) {
-    const std::string locales = commaDecimalLocales();
-    if (locales.empty()) GTEST_SKIP() << "localedef could not make de_DE.UTF-8 (no locale sources)";
-    playEveryGame(
-        HostileRow{"CommaDecimal", {}, {}, "Xft.dpi: 192.0", {"LANG=de_DE.UTF-8", "LOCPATH=" + locales}, "", 2});
-    std::error_code ignored;
-    std::filesystem::remove_all(locales, ignored);
+    const CommaDecimalLocale locale;
+    if (!locale.made()) GTEST_SKIP() << "localedef could not make de_DE.UTF-8 (no locale sources)";
+    playEveryGame(HostileRow{"CommaDecimal", {}, {}, "Xft.dpi: 192.0", locale.environment(), "", 2, ""});
 }
 
 // The layout and the copy are every game's own, so one game shows them: an
@@ -200,31 +236,6 @@ TEST(EightKMonitor, ShowsTheFrameInFullscreenAtNineTimesCentred) {
         << "the border left of the frame is not black";
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*started.process, kExitSeconds));
-}
-
-// A screen smaller than the frame: the window at scale 1 runs off it, and
-// the game says so in one line.
-TEST(ScreenSmallerThanTheFrame, EveryGameSaysSoInOneLineAndPlays) {
-    std::vector<Stage> stages;
-    for (const GameCase& game : listedGames()) {
-        Stage stage;
-        stage.server = std::make_unique<e2e::XServer>("320x240x24");
-        stage.game = std::make_unique<e2e::GameProcess>(game.program, stage.server.get(), e2e::withArguments(""));
-        stages.push_back(std::move(stage));
-    }
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        const GameCase& game = listedGames()[i];
-        SCOPED_TRACE(game.title);
-        Display* display = stages[i].server->connection();
-        const Window window = stages[i].game->waitUntilReady(game.title, kStartSeconds);
-        EXPECT_TRUE(hasTheScale(display, window, 1));
-        e2e::holdKey(display, XK_Escape);
-        EXPECT_TRUE(e2e::exitsCleanly(*stages[i].game, kExitSeconds));
-        const std::string program = kGames[i];
-        EXPECT_EQ(stages[i].game->output(), program +
-                                                ": the desktop's 320x240 is smaller than the 640x480 frame; the "
-                                                "window runs off its edges\n");
-    }
 }
 
 }  // namespace
