@@ -19,9 +19,10 @@ struct PropertyReply {
     unsigned long bytesLeft = 0;
 };
 
-// The reply's 32-bit values, each as the unsigned value it is (Xlib widens
-// them with their sign); empty unless the reply is of that type, of format
-// 32 and whole.
+// The reply's 32-bit values, each as the unsigned value it is where a long is
+// wider (Xlib widens them with their sign), so that only a 32-bit long holds
+// a negative one; empty unless the reply is of that type, of format 32 and
+// whole.
 std::vector<long> checkedLongs(const PropertyReply& reply, unsigned long type);
 
 // The current desktop's work area from _NET_WORKAREA (x, y, width and height

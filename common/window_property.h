@@ -10,8 +10,8 @@
 // Far more than any list a window manager sets on the root or a window.
 constexpr long kMostPropertyValues = 1024;
 
-// A property of 32-bit values (CARDINAL, WINDOW, ATOM), each in a long as the
-// unsigned value it is; empty when the window lacks it or it is not such a
+// A property of 32-bit values (CARDINAL, WINDOW, ATOM), each in a long as
+// checkedLongs (desktop_values.h) gives it; empty when the window lacks it or it is not such a
 // list: of another type, of another format, or longer than mostValues.
 std::vector<long> readPropertyLongs(Display* display, Window window, const char* name, Atom type,
                                     long mostValues = kMostPropertyValues);

@@ -16,7 +16,8 @@ namespace {
 constexpr unsigned long kCardinal = 6;
 constexpr unsigned long kInteger = 19;
 constexpr long kLargestInt = 2147483647;
-constexpr long kAllOnes32 = 0xFFFFFFFFL;
+// 0xFFFFFFFF as a long holds it: 4294967295, or -1 where a long has 32 bits.
+const long kAllOnes32 = static_cast<long>(0xFFFFFFFFUL);
 constexpr ScreenRect kRoot{0, 0, 1280, 1024};
 constexpr ScreenRect kPanelled{0, 30, 1280, 994};
 

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     BrokenValues, HostileDesktop,
     ::testing::Values(
         HostileRow{"CurrentDesktopOfAllOnes",
-                   {{"_NET_CURRENT_DESKTOP", XA_CARDINAL, 32, {0xFFFFFFFFL}}},
+                   {{"_NET_CURRENT_DESKTOP", XA_CARDINAL, 32, {static_cast<long>(0xFFFFFFFFUL)}}},
                    {},
                    kDoubleDpi,
                    {},
