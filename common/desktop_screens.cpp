@@ -22,7 +22,7 @@ namespace {
 constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
 constexpr long kSourceIsApplication = 1;
-constexpr int kLongFormatBits = 32;
+constexpr int kCardinalFormatBits = 32;
 // Long enough for a window manager on a loaded machine; a player waits it out
 // only where the window manager lists fullscreen and does not give it.
 constexpr std::chrono::milliseconds kFullscreenConfirmation{2000};
@@ -166,7 +166,7 @@ void askWindowManagerFullscreen(bool fullscreen, const ScreenRect& monitor) {
     request.xclient.type = ClientMessage;
     request.xclient.window = _xwin.wm_window;
     request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-    request.xclient.format = kLongFormatBits;
+    request.xclient.format = kCardinalFormatBits;
     request.xclient.data.l[0] = fullscreen ? kNetWmStateAdd : kNetWmStateRemove;
     request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
     request.xclient.data.l[3] = kSourceIsApplication;
