@@ -16,14 +16,12 @@
 
 #include "failure_reason.h"
 #include "stderr_voice.h"
+#include "window_property.h"
 
 namespace {
 
 // Allegro's boxes are xmessage windows, of this class.
 constexpr const char* kBoxClass = "Xmessage";
-
-// A window may go between two requests; the watch then merely misses it.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 struct Size {
     int width = 0;
@@ -137,11 +135,11 @@ void showBoxAboveGame(const char* text) {
         allegro_message("%s", text);
         return;
     }
-    XErrorHandler previous = XSetErrorHandler(ignoreError);
     {
+        // A window may go between two requests; the watch then merely misses it.
+        const IgnoredXErrors ignored(display);
         const TiledBoxWatch watch(display, _xwin.wm_window);
         allegro_message("%s", text);
     }
-    XSetErrorHandler(previous);
     XCloseDisplay(display);
 }

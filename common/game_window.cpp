@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
+#include <cstring>
+
 #include "startup.h"
 
 namespace {
@@ -31,8 +33,9 @@ std::optional<std::string> desktopXftDpi() {
         XrmDatabase database = XrmGetStringDatabase(resources);
         char* type = nullptr;
         XrmValue value;
+        // Up to its end or its first NUL, whichever comes first.
         if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr != nullptr)
-            dpi = std::string(value.addr);
+            dpi = std::string(value.addr, strnlen(value.addr, value.size));
         XrmDestroyDatabase(database);
     }
     XCloseDisplay(display);

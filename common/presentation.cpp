@@ -185,8 +185,13 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
     services.setColourDepth(kColourDepthBits);
     keyboard_lowlevel_callback = onKeyEvent;
 
-    const ScaleChoice choice = chooseWindowScale(scaleSources(request));
-    if (choice.lowered())
+    const ScaleSources sources = scaleSources(request);
+    const ScaleChoice choice = chooseWindowScale(sources);
+    if (!choice.frameFits)
+        sayOnStderr("the desktop's " + std::to_string(*sources.desktopWidthPx) + "x" +
+                    std::to_string(*sources.desktopHeightPx) + " is smaller than the " + std::to_string(kFrameWidthPx) +
+                    "x" + std::to_string(kFrameHeightPx) + " frame; the window runs off its edges");
+    else if (choice.lowered())
         sayOnStderr("scale " + std::to_string(choice.wantedScale) + " does not fit the desktop; using scale " +
                     std::to_string(choice.scale));
     windowScale = choice.scale;

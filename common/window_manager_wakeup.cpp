@@ -17,6 +17,7 @@
 #include "desktop_screens.h"
 #include "startup.h"
 #include "stderr_voice.h"
+#include "window_property.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr std::chrono::milliseconds kWakeUpInterval{100};
 
 // The window manager says it runs through a check window named on the root.
 bool windowManagerRuns(Display* display) {
-    return !windowPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+    return !readPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
 // A request any client may make before its window is mapped; answering it

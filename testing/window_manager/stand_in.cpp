@@ -1,5 +1,6 @@
 #include "stand_in.h"
 
+#include <X11/Xatom.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +16,7 @@ namespace e2e {
 StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps) {
     const char* mode = maps == HeldMaps::Forever                    ? "--never-map"
                        : maps == HeldMaps::NoneAndFullscreenRefused ? "--refuse-fullscreen"
+                       : maps == HeldMaps::NoneAndShortFrameExtents ? "--short-frame-extents"
                                                                     : "--map-on-frame-extents";
     pid_ = startWindowManager(server, "the stand-in window manager", [&] {
         const std::string& display = server.display();
@@ -26,7 +28,7 @@ StandInWindowManager::StandInWindowManager(const XServer& server, HeldMaps maps)
 StandInWindowManager::~StandInWindowManager() { killAndReap(pid_, SIGTERM); }
 
 bool holdsAMap(Display* display) {
-    return !readCardinals(display, DefaultRootWindow(display), "_STAND_IN_HELD_MAPS").empty();
+    return !readPropertyLongs(display, DefaultRootWindow(display), "_STAND_IN_HELD_MAPS", XA_WINDOW).empty();
 }
 
 }  // namespace e2e
