@@ -9,13 +9,7 @@
 #include "startup.h"
 #include "windows_screens.h"
 
-int initAllegroOnDesktop() {
-    // No exit handler of Allegro's: its allegro_exit, run by exit() under a
-    // window manager, deadlocks on its graphics lock with its own window
-    // thread. The process's end frees everything it would, and no video mode
-    // was ever changed that it would have to restore.
-    return install_allegro(SYSTEM_AUTODETECT, &errno, nullptr);
-}
+int initAllegroOnDesktop() { return allegro_init(); }
 
 ScreenServices gameWindowServices() {
     return {set_color_depth,
