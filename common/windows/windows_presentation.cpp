@@ -9,7 +9,11 @@
 #include "startup.h"
 #include "windows_screens.h"
 
-int initAllegroOnDesktop() { return allegro_init(); }
+int initAllegroOnDesktop() {
+    const int failure = allegro_init();
+    if (failure == 0) handleWindowMessages();
+    return failure;
+}
 
 ScreenServices gameWindowServices() {
     return {set_color_depth,

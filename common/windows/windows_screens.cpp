@@ -66,6 +66,8 @@ void setIcon(HWND window, WPARAM which, int sizeMetric) {
 
 }  // namespace
 
+void handleWindowMessages() { win_set_msg_pre_proc(windowMessage); }
+
 DesktopView viewWindowsDesktop() {
     DesktopView view;
     EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&view.monitors));
@@ -107,11 +109,29 @@ void coverMonitorWithWindow(const ScreenRect& monitor) {
     SetForegroundWindow(window);
 }
 
+namespace {
+
+// A window that Allegro leaves at the size it had before its first screen,
+// as it may after a fullscreen that the game started in, gets its screen's
+// size again, in the middle of its monitor's work area.
+void keepScreenSize(HWND window) {
+    RECT inside;
+    if (!GetClientRect(window, &inside) || (inside.right == SCREEN_W && inside.bottom == SCREEN_H)) return;
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfo(windowMonitor(), &info)) return;
+    const RECT& work = info.rcWork;
+    placeWindowInside(ScreenRect{(work.left + work.right - SCREEN_W) / 2, (work.top + work.bottom - SCREEN_H) / 2,
+                                 SCREEN_W, SCREEN_H});
+}
+
+}  // namespace
+
 void watchWindowsWindow(const char* title) {
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
-    win_set_msg_pre_proc(windowMessage);
     HWND window = win_get_window();
+    keepScreenSize(window);
     setIcon(window, ICON_SMALL, SM_CXSMICON);
     setIcon(window, ICON_BIG, SM_CXICON);
 }
