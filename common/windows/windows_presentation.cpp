@@ -16,16 +16,18 @@ int initAllegroOnDesktop() {
 }
 
 ScreenServices gameWindowServices() {
-    return {set_color_depth,
-            set_gfx_mode,
-            watchWindowsWindow,
-            windowMonitorDpi,
-            viewWindowsDesktop,
-            makeWindowFullscreen,
-            windowFullscreenConfirmed,
-            placeWindowInside,
-            coverMonitorWithWindow,
-            showBoxAboveGame};
+    return {
+        .setColourDepth = set_color_depth,
+        .setGraphicsMode = set_gfx_mode,
+        .watchWindow = watchWindowsWindow,
+        .desktopXftDpi = windowMonitorDpi,
+        .viewDesktop = viewWindowsDesktop,
+        .askWindowManagerFullscreen = makeWindowFullscreen,
+        .awaitManagedFullscreen = windowFullscreenConfirmed,
+        .placeGameWindow = placeWindowInside,
+        .coverMonitor = coverMonitorWithWindow,
+        .showMessageBox = showBoxAboveGame,
+    };
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {

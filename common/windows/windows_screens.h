@@ -40,4 +40,3 @@ void coverMonitorWithWindow(const ScreenRect& monitor);
 // Titles the window, gives it the program's icons at their sizes and makes
 // its close button end the game.
 void watchWindowsWindow(const char* title);
-
