@@ -3,8 +3,10 @@
 // is itself starting; a key reaches it; the desktop's own close ends it; F11
 // fills the monitor and F11 again puts the window back; a message box over
 // fullscreen shows above the game and is answered; at double dpi the window
-// is twice the frame in sharp blocks. smoke_report.h says how each result is
-// printed.
+// is twice the frame in sharp blocks. The programs are the build's own or a
+// Windows build's under Wine (smoke_programs.h); for those, the installer too
+// installs, its game draws, and its uninstaller leaves nothing.
+// smoke_report.h says how each result is printed.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iterator>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +28,7 @@
 #include "fullscreen_checks.h"
 #include "game_list.h"
 #include "output_capture.h"
+#include "smoke_programs.h"
 #include "smoke_report.h"
 #include "window_manager.h"
 #include "x_session.h"
@@ -39,11 +45,27 @@ constexpr double kStaysSeconds = 1.0;
 // started fullscreen without a sound device, says so in two boxes.
 constexpr const char* kBoxGame = "quipsnap";
 constexpr int kSoundBoxes = 2;
+// Where the Windows installer puts the games, their Start-menu entries and
+// the key that lists them in Windows' settings.
+constexpr const char* kInstallerEnd = "-win64-setup.exe";
+constexpr const char* kInstallFolder = "Program Files/Allegro games";
+constexpr const char* kMenuFolder = "ProgramData/Microsoft/Windows/Start Menu/Programs/Allegro games";
+constexpr const char* kUninstallKey = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\allegro-games)";
+constexpr double kUninstallSeconds = 30.0;
 
 e2e::XServer& desktop() {
     const char* display = std::getenv("DISPLAY");  // main has checked that it is set
     static e2e::XServer server(e2e::RunningDesktop{display != nullptr ? display : ""});
     return server;
+}
+
+const e2e::SmokePrograms& programs() { return e2e::smokePrograms(desktop()); }
+
+// The game started as the run's programs start.
+std::unique_ptr<e2e::GameProcess> startGame(const std::string& linuxProgram, const std::string& arguments,
+                                            e2e::Sound sound = e2e::Sound::SilentDevice) {
+    return std::make_unique<e2e::GameProcess>(programs().program(linuxProgram), &desktop(),
+                                              programs().options(arguments, sound));
 }
 
 // Its titled window viewable: the games started together may lie over each
@@ -63,7 +85,7 @@ e2e::XServer& desktop() {
 TEST(WhileTheDesktopStarts, EveryGamesWindowAppears) {
     std::vector<std::unique_ptr<e2e::GameProcess>> games;
     for (const GameCase& game : listedGames())
-        games.push_back(std::make_unique<e2e::GameProcess>(game.program, &desktop(), e2e::withArguments("")));
+        games.push_back(startGame(game.program, ""));
     for (size_t i = 0; i < games.size(); ++i) EXPECT_TRUE(windowAppears(*games[i], listedGames()[i].title));
 }
 
@@ -76,10 +98,8 @@ protected:
             << "no window manager named its check window";
     }
     void start() {
-        e2e::ReadyGame started =
-            e2e::startUntilReady(GetParam().program, &desktop(), "", GetParam().title, kStartSeconds);
-        game = std::move(started.process);
-        window = started.window;
+        game = startGame(GetParam().program, "");
+        window = game->waitUntilReady(GetParam().title, kStartSeconds);
     }
 
     Display* display = desktop().connection();
@@ -118,10 +138,26 @@ TEST_P(OnTheDesktop, F11FillsTheMonitorAndF11AgainPutsItBack) {
 }
 
 TEST_P(OnTheDesktop, AtDoubleDpiItIsTwiceTheFrameInSharpBlocks) {
-    const e2e::KeptResources desktopsOwn(display);
-    e2e::mergeResources(desktop().display(), "Xft.dpi: 192");
+    const std::shared_ptr<void> doubled = programs().doubleDpi();
     start();
     EXPECT_TRUE(e2e::twiceTheFrameInSharpBlocks(display, window, GetParam().standsStill, kStartSeconds));
+}
+
+// A Windows program's settled first frame is the Linux program's, pixel for
+// pixel, on the same desktop.
+TEST_P(OnTheDesktop, UnderWineItsFirstFrameIsTheLinuxOne) {
+    if (programs().windowsBuild() == nullptr) GTEST_SKIP() << "the programs are the build's own";
+    if (!GetParam().standsStill) GTEST_SKIP() << "its frame moves while idle";
+    start();
+    const e2e::Image underWine = e2e::settledFrame(display, window, kStartSeconds);
+    e2e::holdKey(display, XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
+    const e2e::ReadyGame native =
+        e2e::startUntilReady(GetParam().program, &desktop(), "", GetParam().title, kStartSeconds);
+    const e2e::Image nativeFrame = e2e::settledFrame(display, native.window, kStartSeconds);
+    e2e::holdKey(display, XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(*native.process, kExitSeconds));
+    EXPECT_TRUE(e2e::samePicture(underWine, nativeFrame));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, OnTheDesktop, ::testing::ValuesIn(listedGames()),
@@ -140,7 +176,8 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     if (std::find(kGames.begin(), kGames.end(), kBoxGame) == kGames.end()) GTEST_SKIP() << kBoxGame << " is not listed";
     Display* display = desktop().connection();
     const std::string title = windowTitle(kBoxGame);
-    e2e::GameProcess game(programPath(kBoxGame), &desktop(), e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
+    const std::unique_ptr<e2e::GameProcess> started = startGame(programPath(kBoxGame), "--fullscreen", e2e::Sound::NoDevice);
+    e2e::GameProcess& game = *started;
     for (int shown = 1; shown <= kSoundBoxes; ++shown) {
         const std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box.has_value()) << "no box " << shown << "; output: " << game.output();
@@ -161,6 +198,53 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     game.waitUntilReady(title, kStartSeconds);
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+}
+
+// Every file under the folder, as a path from it.
+std::set<std::string> filesUnder(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files.insert(std::filesystem::relative(entry.path(), folder));
+    return files;
+}
+
+std::string installerIn(const std::string& build) {
+    for (const auto& entry : std::filesystem::directory_iterator(build))
+        if (entry.path().string().ends_with(kInstallerEnd)) return entry.path();
+    return {};
+}
+
+TEST(TheWindowsInstaller, InstallsSilentlyItsGameDrawsAndItsUninstallerLeavesNoFile) {
+    const std::string* build = programs().windowsBuild();
+    if (build == nullptr) GTEST_SKIP() << "the programs are the build's own";
+    const e2e::WinePrefix& prefix = *programs().winePrefix();
+    const std::string installer = installerIn(*build);
+    ASSERT_FALSE(installer.empty()) << "no *" << kInstallerEnd << " in " << *build;
+    const std::set<std::string> before = filesUnder(prefix.driveC());
+    ASSERT_EQ(prefix.run(installer, "/S"), 0);
+
+    const std::string folder = prefix.driveC() + "/" + kInstallFolder;
+    for (const std::string& name : kGames) {
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".exe")) << name;
+        EXPECT_TRUE(std::filesystem::exists(prefix.driveC() + "/" + kMenuFolder + "/" + windowTitle(name) + ".lnk"))
+            << name << "'s Start-menu entry";
+    }
+    e2e::GameProcess game(folder + "/" + kGames.front() + ".exe", &desktop(), prefix.options(""));
+    game.waitUntilReady(windowTitle(kGames.front()), kStartSeconds);
+    e2e::holdKey(desktop().connection(), XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+
+    ASSERT_EQ(prefix.run(folder + "/uninstall.exe", "/S"), 0);
+    // NSIS's uninstaller goes on from a copy of itself in the temporary
+    // folder, which it leaves to Windows to delete at the next restart.
+    EXPECT_TRUE(e2e::waitUntil([&] { return !std::filesystem::exists(folder); }, kUninstallSeconds))
+        << folder << " is left";
+    ASSERT_EQ(prefix.run("wineboot", "--restart"), 0);
+    const std::set<std::string> after = filesUnder(prefix.driveC());
+    std::vector<std::string> left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
+    EXPECT_TRUE(left.empty()) << "left " << left.size() << " files, the first " << left.front();
+    EXPECT_NE(prefix.run("reg", std::string("query '") + kUninstallKey + "'"), 0) << "its uninstall key is left";
 }
 
 }  // namespace

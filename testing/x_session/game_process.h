@@ -1,6 +1,7 @@
 #pragma once
 // The real game program as a process of the test: its output, its end, its
-// window and the xmessage boxes it opens.
+// window and the message boxes it opens: xmessage's, or under Wine a Windows
+// program's own (windows_message_box.h).
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct ExitResult {
 
 struct MessageBox {
     Window window = 0;
-    pid_t pid = -1;
+    pid_t pid = -1;  // xmessage's, or the game's own for a Windows box
     std::string text;  // the message as the game gave it, newline included
 };
 

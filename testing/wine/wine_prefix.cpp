@@ -1,0 +1,54 @@
+#include "wine_prefix.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "windows_message_box.h"
+
+namespace e2e {
+namespace {
+
+// Debian's 64-bit Wine keeps its programs out of PATH.
+constexpr const char* kWineLoader = "/usr/lib/wine/wine64";
+constexpr const char* kWineServer = "/usr/lib/wine/wineserver";
+// A fresh prefix's first boot took up to 9 s on two idle cores.
+constexpr double kBootSeconds = 120.0;
+// No Mono and no Gecko: the prefix's boot would offer to download them.
+constexpr const char* kNoDownloads = "WINEDLLOVERRIDES=mscoree,mshtml=";
+constexpr const char* kDpiKey = R"(HKCU\Control Panel\Desktop)";
+
+}  // namespace
+
+WinePrefix::WinePrefix(XServer* server) : server_(server) {
+    char pathTemplate[] = "/tmp/wine-prefix-XXXXXX";
+    if (mkdtemp(pathTemplate) == nullptr) fail("mkdtemp failed");
+    path_ = pathTemplate;
+    if (run("wineboot", "--init", kBootSeconds) != 0) fail("wineboot did not make the prefix " + path_);
+}
+
+WinePrefix::~WinePrefix() {
+    const std::string stop = "WINEPREFIX=" + path_ + " " + kWineServer + " -k 2>/dev/null";
+    (void)std::system(stop.c_str());
+    std::filesystem::remove_all(path_);
+}
+
+GameProcess::Options WinePrefix::options(const std::string& arguments, Sound sound) const {
+    return {.extraEnvironment = {"WINEPREFIX=" + path_, kWineBoxTraceEnvironment, kNoDownloads},
+            .commandPrefix = {"sh", "-c", std::string("exec ") + kWineLoader + " \"$0\" " + arguments},
+            .sound = sound};
+}
+
+int WinePrefix::run(const std::string& program, const std::string& arguments, double timeoutSeconds) const {
+    GameProcess process(program, server_, options(arguments));
+    const ExitResult result = process.waitForExit(timeoutSeconds);
+    if (!result.exited) fail(program + " " + arguments + " did not end; output: " + process.output());
+    return result.status;
+}
+
+void WinePrefix::setLogPixels(int dpi) const {
+    const std::string arguments =
+        std::string("add '") + kDpiKey + "' /v LogPixels /t REG_DWORD /d " + std::to_string(dpi) + " /f";
+    if (run("reg", arguments) != 0) fail("reg could not set LogPixels to " + std::to_string(dpi));
+}
+
+}  // namespace e2e
