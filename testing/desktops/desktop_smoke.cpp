@@ -4,8 +4,9 @@
 // fills the monitor and F11 again puts the window back; a message box over
 // fullscreen shows above the game and is answered; at double dpi the window
 // is twice the frame in sharp blocks. The programs are the build's own or a
-// Windows build's under Wine (smoke_programs.h); for those, the installer too
-// installs, its game draws, and its uninstaller leaves nothing.
+// Windows build's under Wine (windows_programs.h); for those, the first
+// frames are the Linux programs', and the installer installs, its game
+// draws, and its uninstaller leaves no file.
 // smoke_report.h says how each result is printed.
 
 #include <X11/keysym.h>
@@ -28,7 +29,7 @@
 #include "fullscreen_checks.h"
 #include "game_list.h"
 #include "output_capture.h"
-#include "smoke_programs.h"
+#include "windows_programs.h"
 #include "smoke_report.h"
 #include "window_manager.h"
 #include "x_session.h"
@@ -52,6 +53,8 @@ constexpr const char* kInstallFolder = "Program Files/Allegro games";
 constexpr const char* kMenuFolder = "ProgramData/Microsoft/Windows/Start Menu/Programs/Allegro games";
 constexpr const char* kUninstallKey = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\allegro-games)";
 constexpr double kUninstallSeconds = 30.0;
+constexpr int kDoubleDpi = 192;
+constexpr int kWindowsOwnDpi = 96;
 
 e2e::XServer& desktop() {
     const char* display = std::getenv("DISPLAY");  // main has checked that it is set
@@ -59,13 +62,24 @@ e2e::XServer& desktop() {
     return server;
 }
 
-const e2e::SmokePrograms& programs() { return e2e::smokePrograms(desktop()); }
-
 // The game started as the run's programs start.
-std::unique_ptr<e2e::GameProcess> startGame(const std::string& linuxProgram, const std::string& arguments,
+std::unique_ptr<e2e::GameProcess> startGame(const std::string& program, const std::string& arguments,
                                             e2e::Sound sound = e2e::Sound::SilentDevice) {
-    return std::make_unique<e2e::GameProcess>(programs().program(linuxProgram), &desktop(),
-                                              programs().options(arguments, sound));
+    const e2e::ProgramStart start = e2e::programUnderTest(program, &desktop(), e2e::withArguments(arguments, sound));
+    return std::make_unique<e2e::GameProcess>(start.program, &desktop(), start.options);
+}
+
+// The desktop at double dpi until the returned object goes: X's Xft.dpi for
+// the build's programs, Wine's LogPixels for a Windows build's.
+std::shared_ptr<void> doubleDpi() {
+    if (!e2e::windowsBuild()) {
+        auto desktopsOwn = std::make_shared<e2e::KeptResources>(desktop().connection());
+        e2e::mergeResources(desktop().display(), "Xft.dpi: 192");
+        return desktopsOwn;
+    }
+    const e2e::WinePrefix& prefix = e2e::runsWinePrefix(&desktop());
+    prefix.setLogPixels(kDoubleDpi);
+    return {nullptr, [&prefix](void*) { prefix.setLogPixels(kWindowsOwnDpi); }};
 }
 
 // Its titled window viewable: the games started together may lie over each
@@ -138,7 +152,7 @@ TEST_P(OnTheDesktop, F11FillsTheMonitorAndF11AgainPutsItBack) {
 }
 
 TEST_P(OnTheDesktop, AtDoubleDpiItIsTwiceTheFrameInSharpBlocks) {
-    const std::shared_ptr<void> doubled = programs().doubleDpi();
+    const std::shared_ptr<void> doubled = doubleDpi();
     start();
     EXPECT_TRUE(e2e::twiceTheFrameInSharpBlocks(display, window, GetParam().standsStill, kStartSeconds));
 }
@@ -146,7 +160,7 @@ TEST_P(OnTheDesktop, AtDoubleDpiItIsTwiceTheFrameInSharpBlocks) {
 // A Windows program's settled first frame is the Linux program's, pixel for
 // pixel, on the same desktop.
 TEST_P(OnTheDesktop, UnderWineItsFirstFrameIsTheLinuxOne) {
-    if (programs().windowsBuild() == nullptr) GTEST_SKIP() << "the programs are the build's own";
+    if (!e2e::windowsBuild()) GTEST_SKIP() << "the programs are the build's own";
     if (!GetParam().standsStill) GTEST_SKIP() << "its frame moves while idle";
     start();
     const e2e::Image underWine = e2e::settledFrame(display, window, kStartSeconds);
@@ -215,9 +229,9 @@ std::string installerIn(const std::string& build) {
 }
 
 TEST(TheWindowsInstaller, InstallsSilentlyItsGameDrawsAndItsUninstallerLeavesNoFile) {
-    const std::string* build = programs().windowsBuild();
-    if (build == nullptr) GTEST_SKIP() << "the programs are the build's own";
-    const e2e::WinePrefix& prefix = *programs().winePrefix();
+    const std::optional<std::string> build = e2e::windowsBuild();
+    if (!build) GTEST_SKIP() << "the programs are the build's own";
+    const e2e::WinePrefix& prefix = e2e::runsWinePrefix(&desktop());
     const std::string installer = installerIn(*build);
     ASSERT_FALSE(installer.empty()) << "no *" << kInstallerEnd << " in " << *build;
     const std::set<std::string> before = filesUnder(prefix.driveC());
@@ -229,7 +243,7 @@ TEST(TheWindowsInstaller, InstallsSilentlyItsGameDrawsAndItsUninstallerLeavesNoF
         EXPECT_TRUE(std::filesystem::exists(prefix.driveC() + "/" + kMenuFolder + "/" + windowTitle(name) + ".lnk"))
             << name << "'s Start-menu entry";
     }
-    e2e::GameProcess game(folder + "/" + kGames.front() + ".exe", &desktop(), prefix.options(""));
+    e2e::GameProcess game(folder + "/" + kGames.front() + ".exe", &desktop(), prefix.underWine({}));
     game.waitUntilReady(windowTitle(kGames.front()), kStartSeconds);
     e2e::holdKey(desktop().connection(), XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "waiting.h"
 #include "windows_message_box.h"
 
 namespace e2e {
@@ -13,7 +14,8 @@ constexpr const char* kWineLoader = "/usr/lib/wine/wine64";
 constexpr const char* kWineServer = "/usr/lib/wine/wineserver";
 // A fresh prefix's first boot took up to 9 s on two idle cores.
 constexpr double kBootSeconds = 120.0;
-// No Mono and no Gecko: the prefix's boot would offer to download them.
+// No Mono and no Gecko: Wine would offer to download them, and a prefix
+// without them set aside would be brought up to date at every start.
 constexpr const char* kNoDownloads = "WINEDLLOVERRIDES=mscoree,mshtml=";
 constexpr const char* kDpiKey = R"(HKCU\Control Panel\Desktop)";
 
@@ -32,14 +34,18 @@ WinePrefix::~WinePrefix() {
     std::filesystem::remove_all(path_);
 }
 
-GameProcess::Options WinePrefix::options(const std::string& arguments, Sound sound) const {
-    return {.extraEnvironment = {"WINEPREFIX=" + path_, kWineBoxTraceEnvironment, kNoDownloads},
-            .commandPrefix = {"sh", "-c", std::string("exec ") + kWineLoader + " \"$0\" " + arguments},
-            .sound = sound};
+GameProcess::Options WinePrefix::underWine(GameProcess::Options options) const {
+    options.extraEnvironment.insert(options.extraEnvironment.end(),
+                                    {"WINEPREFIX=" + path_, kWineBoxTraceEnvironment, kNoDownloads});
+    options.commandPrefix.emplace_back(kWineLoader);
+    return options;
 }
 
 int WinePrefix::run(const std::string& program, const std::string& arguments, double timeoutSeconds) const {
-    GameProcess process(program, server_, options(arguments));
+    GameProcess process(program, server_,
+                        underWine({.extraEnvironment = {},
+                                   .commandPrefix = {"sh", "-c", "exec \"$0\" \"$@\" " + arguments},
+                                   .sound = Sound::SilentDevice}));
     const ExitResult result = process.waitForExit(timeoutSeconds);
     if (!result.exited) fail(program + " " + arguments + " did not end; output: " + process.output());
     return result.status;

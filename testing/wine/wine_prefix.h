@@ -4,9 +4,8 @@
 // programs of a run all start in it, under Debian's 64-bit Wine.
 
 #include <string>
-#include <vector>
 
-#include "x_session.h"
+#include "game_process.h"
 
 namespace e2e {
 
@@ -24,9 +23,11 @@ public:
     // Drive C: as a folder of this machine.
     std::string driveC() const { return path_ + "/drive_c"; }
 
-    // What starts a Windows program (a path of this machine) in the prefix
-    // with these arguments, its message boxes traced (windows_message_box.h).
-    GameProcess::Options options(const std::string& arguments, Sound sound = Sound::SilentDevice) const;
+    // The options with which a Windows program (a path of this machine)
+    // starts in the prefix: Wine's loader right before it, after what the
+    // options start it under, and its message boxes traced
+    // (windows_message_box.h).
+    GameProcess::Options underWine(GameProcess::Options options) const;
 
     // Runs a Windows program with its arguments to its end; its exit status,
     // or a failed test when it does not end in time.
