@@ -81,8 +81,11 @@ protected:
         ASSERT_TRUE(box) << game->output();
         EXPECT_EQ(box->text, "REPORT:  Insufficient digital voices available\n");
         game->dismiss(*box);
-        // The boxes say it; ALSA's own lines about the missing device stay off stderr.
-        EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
+        // The boxes say it; ALSA's own lines about the missing device stay off
+        // stderr. Under Wine they are its sound driver's, out of the game's reach.
+        if (!e2e::windowsBuild()) {
+            EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
+        }
     }
 
     // The program's game, in this process.

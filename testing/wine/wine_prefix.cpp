@@ -17,6 +17,9 @@ constexpr double kBootSeconds = 120.0;
 // No Mono and no Gecko: Wine would offer to download them, and a prefix
 // without them set aside would be brought up to date at every start.
 constexpr const char* kNoDownloads = "WINEDLLOVERRIDES=mscoree,mshtml=";
+// Under faketime, files' times stay real: Wine takes a prefix whose files
+// seem to have changed for one to bring up to date, at every start.
+constexpr const char* kRealFileTimes = "NO_FAKE_STAT=1";
 constexpr const char* kDpiKey = R"(HKCU\Control Panel\Desktop)";
 
 }  // namespace
@@ -36,7 +39,7 @@ WinePrefix::~WinePrefix() {
 
 GameProcess::Options WinePrefix::underWine(GameProcess::Options options) const {
     options.extraEnvironment.insert(options.extraEnvironment.end(),
-                                    {"WINEPREFIX=" + path_, kWineBoxTraceEnvironment, kNoDownloads});
+                                    {"WINEPREFIX=" + path_, kWineBoxTraceEnvironment, kNoDownloads, kRealFileTimes});
     options.commandPrefix.emplace_back(kWineLoader);
     return options;
 }

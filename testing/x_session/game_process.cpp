@@ -249,10 +249,14 @@ std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) 
     Display* display = server_->connection();
     auto start = Clock::now();
     do {
-        if (const Window window = windowsMessageBoxOf(display, pid_); window != 0)
-            if (const std::optional<std::string> text = lastWindowsBoxText(output()))
-                return MessageBox{window, pid_, *text};
-        for (pid_t child : descendants()) {
+        const std::vector<pid_t> children = descendants();
+        std::vector<pid_t> family{pid_};
+        family.insert(family.end(), children.begin(), children.end());
+        for (pid_t process : family)
+            if (const Window window = windowsMessageBoxOf(display, process); window != 0)
+                if (const std::optional<std::string> text = lastWindowsBoxText(output()))
+                    return MessageBox{window, process, *text, true};
+        for (pid_t child : children) {
             std::vector<std::string> args = commandLineOf(child);
             if (args.empty() || args[0].find("xmessage") == std::string::npos) continue;
             Window window = findWindow(display, DefaultRootWindow(display),
@@ -271,7 +275,7 @@ void GameProcess::dismiss(const MessageBox& box) {
     focus(display, box.window);
     holdKey(display, XStringToKeysym("Return"), 0.1);
     // An xmessage box ends with its process; a Windows one is a window of the game's.
-    auto open = [&] { return box.pid == pid_ ? windowsMessageBoxOf(display, pid_) == box.window : isAlive(box.pid); };
+    auto open = [&] { return box.ofTheGame ? windowsMessageBoxOf(display, box.pid) == box.window : isAlive(box.pid); };
     if (!waitUntil([&] { return !open(); }, kBoxCloseSeconds)) fail("the message box did not close");
 }
 
