@@ -18,9 +18,9 @@
 #include <exception>
 #include <filesystem>
 #include <iterator>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +29,9 @@
 #include "fullscreen_checks.h"
 #include "game_list.h"
 #include "output_capture.h"
-#include "windows_programs.h"
 #include "smoke_report.h"
 #include "window_manager.h"
+#include "windows_programs.h"
 #include "x_session.h"
 
 namespace {
@@ -98,8 +98,7 @@ std::shared_ptr<void> doubleDpi() {
 // desktop's X server takes connections, while its window manager starts.
 TEST(WhileTheDesktopStarts, EveryGamesWindowAppears) {
     std::vector<std::unique_ptr<e2e::GameProcess>> games;
-    for (const GameCase& game : listedGames())
-        games.push_back(startGame(game.program, ""));
+    for (const GameCase& game : listedGames()) games.push_back(startGame(game.program, ""));
     for (size_t i = 0; i < games.size(); ++i) EXPECT_TRUE(windowAppears(*games[i], listedGames()[i].title));
 }
 
@@ -190,7 +189,8 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     if (std::find(kGames.begin(), kGames.end(), kBoxGame) == kGames.end()) GTEST_SKIP() << kBoxGame << " is not listed";
     Display* display = desktop().connection();
     const std::string title = windowTitle(kBoxGame);
-    const std::unique_ptr<e2e::GameProcess> started = startGame(programPath(kBoxGame), "--fullscreen", e2e::Sound::NoDevice);
+    const std::unique_ptr<e2e::GameProcess> started =
+        startGame(programPath(kBoxGame), "--fullscreen", e2e::Sound::NoDevice);
     e2e::GameProcess& game = *started;
     for (int shown = 1; shown <= kSoundBoxes; ++shown) {
         const std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);

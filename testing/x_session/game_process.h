@@ -27,8 +27,8 @@ struct ExitResult {
 
 struct MessageBox {
     Window window = 0;
-    pid_t pid = -1;  // xmessage's, or for a Windows box the game's under Wine
-    std::string text;  // the message as the game gave it, newline included
+    pid_t pid = -1;          // xmessage's, or for a Windows box the game's under Wine
+    std::string text;        // the message as the game gave it, newline included
     bool ofTheGame = false;  // a Windows box: a window of the game's own process
 };
 
