@@ -237,18 +237,18 @@ TEST(TheWindowsInstaller, InstallsSilentlyItsGameDrawsAndItsUninstallerLeavesNoF
     const std::set<std::string> before = filesUnder(prefix.driveC());
     ASSERT_EQ(prefix.run(installer, "/S"), 0);
 
-    const std::string folder = prefix.driveC() + "/" + kInstallFolder;
+    const std::filesystem::path folder = std::filesystem::path(prefix.driveC()) / kInstallFolder;
+    const std::filesystem::path menu = std::filesystem::path(prefix.driveC()) / kMenuFolder;
     for (const std::string& name : kGames) {
-        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".exe")) << name;
-        EXPECT_TRUE(std::filesystem::exists(prefix.driveC() + "/" + kMenuFolder + "/" + windowTitle(name) + ".lnk"))
-            << name << "'s Start-menu entry";
+        EXPECT_TRUE(std::filesystem::exists(folder / (name + ".exe"))) << name;
+        EXPECT_TRUE(std::filesystem::exists(menu / (windowTitle(name) + ".lnk"))) << name << "'s Start-menu entry";
     }
-    e2e::GameProcess game(folder + "/" + kGames.front() + ".exe", &desktop(), prefix.underWine({}));
+    e2e::GameProcess game(folder / (kGames.front() + ".exe"), &desktop(), prefix.underWine({}));
     game.waitUntilReady(windowTitle(kGames.front()), kStartSeconds);
     e2e::holdKey(desktop().connection(), XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
 
-    ASSERT_EQ(prefix.run(folder + "/uninstall.exe", "/S"), 0);
+    ASSERT_EQ(prefix.run(folder / "uninstall.exe", "/S"), 0);
     // NSIS's uninstaller goes on from a copy of itself in the temporary
     // folder, which it leaves to Windows to delete at the next restart.
     EXPECT_TRUE(e2e::waitUntil([&] { return !std::filesystem::exists(folder); }, kUninstallSeconds))
