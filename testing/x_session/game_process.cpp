@@ -77,6 +77,11 @@ Window findWindow(Display* display, Window parent, const std::function<bool(Wind
     return found;
 }
 
+// A viewable Windows box of the process (windows_message_box.h), or 0.
+Window windowsBoxOf(Display* display, pid_t pid) {
+    return findWindow(display, DefaultRootWindow(display), [&](Window w) { return isWindowsBoxOf(display, w, pid); });
+}
+
 // The window that shows the game: its titled window or, where Allegro's own
 // fullscreen has unmapped that one, the untitled window Allegro lays over the
 // screen instead, a viewable top-level window of the same X client.
@@ -253,7 +258,7 @@ std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) 
         std::vector<pid_t> family{pid_};
         family.insert(family.end(), children.begin(), children.end());
         for (pid_t process : family)
-            if (const Window window = windowsMessageBoxOf(display, process); window != 0)
+            if (const Window window = windowsBoxOf(display, process); window != 0)
                 if (const std::optional<std::string> text = lastWindowsBoxText(output()))
                     return MessageBox{window, process, *text, true};
         for (pid_t child : children) {
@@ -275,7 +280,7 @@ void GameProcess::dismiss(const MessageBox& box) {
     focus(display, box.window);
     holdKey(display, XStringToKeysym("Return"), 0.1);
     // An xmessage box ends with its process; a Windows one is a window of the game's.
-    auto open = [&] { return box.ofTheGame ? windowsMessageBoxOf(display, box.pid) == box.window : isAlive(box.pid); };
+    auto open = [&] { return box.ofTheGame ? windowsBoxOf(display, box.pid) == box.window : isAlive(box.pid); };
     if (!waitUntil([&] { return !open(); }, kBoxCloseSeconds)) fail("the message box did not close");
 }
 

@@ -17,8 +17,9 @@ namespace e2e {
 // The environment entry that makes Wine write each box's text on the output.
 inline constexpr const char* kWineBoxTraceEnvironment = "WINEDEBUG=-all,trace+msgbox";
 
-// The viewable box window that the process has open now, or 0.
-Window windowsMessageBoxOf(Display* display, pid_t pid);
+// Whether the window is a box of the process: a window of its own, laid over
+// its owner.
+bool isWindowsBoxOf(Display* display, Window window, pid_t pid);
 
 // The text of the box opened last, from the program's output.
 std::optional<std::string> lastWindowsBoxText(const std::string& output);
