@@ -10,24 +10,24 @@
 #include "windows_screens.h"
 
 int initAllegroOnDesktop() {
-    // No exit handler of Allegro's: its allegro_exit, run by exit() under a
-    // window manager, deadlocks on its graphics lock with its own window
-    // thread. The process's end frees everything it would, and no video mode
-    // was ever changed that it would have to restore.
-    return install_allegro(SYSTEM_AUTODETECT, &errno, nullptr);
+    const int failure = allegro_init();
+    if (failure == 0) handleWindowMessages();
+    return failure;
 }
 
 ScreenServices gameWindowServices() {
-    return {set_color_depth,
-            set_gfx_mode,
-            watchWindowsWindow,
-            windowMonitorDpi,
-            viewWindowsDesktop,
-            makeWindowFullscreen,
-            windowFullscreenConfirmed,
-            placeWindowInside,
-            coverMonitorWithWindow,
-            showBoxAboveGame};
+    return {
+        .setColourDepth = set_color_depth,
+        .setGraphicsMode = set_gfx_mode,
+        .watchWindow = watchWindowsWindow,
+        .desktopXftDpi = windowMonitorDpi,
+        .viewDesktop = viewWindowsDesktop,
+        .askWindowManagerFullscreen = makeWindowFullscreen,
+        .awaitManagedFullscreen = windowFullscreenConfirmed,
+        .placeGameWindow = placeWindowInside,
+        .coverMonitor = coverMonitorWithWindow,
+        .showMessageBox = showBoxAboveGame,
+    };
 }
 
 void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {

@@ -27,7 +27,8 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM set) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     if (!GetMonitorInfo(monitor, &info)) return TRUE;
-    auto* monitors = reinterpret_cast<MonitorSet*>(set);
+    // Win32 hands callbacks their data as an integer.
+    auto* monitors = reinterpret_cast<MonitorSet*>(set);  // NOLINT(performance-no-int-to-ptr)
     if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0) monitors->primary = static_cast<int>(monitors->monitors.size());
     monitors->monitors.push_back(rectOf(info.rcMonitor));
     return TRUE;
@@ -49,8 +50,9 @@ std::optional<ScreenRect> windowInside() {
 // process after this message anyway.
 int windowMessage(HWND, UINT message, WPARAM wparam, LPARAM lparam, int* result) {
     if (message == WM_GETMINMAXINFO) {
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
-        limits->ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXVIRTUALSCREEN) * 2, GetSystemMetrics(SM_CYVIRTUALSCREEN) * 2};
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);  // NOLINT(performance-no-int-to-ptr)
+        limits->ptMaxTrackSize =
+            POINT{GetSystemMetrics(SM_CXVIRTUALSCREEN) * 2, GetSystemMetrics(SM_CYVIRTUALSCREEN) * 2};
         *result = 0;
         return 0;
     }
@@ -65,6 +67,8 @@ void setIcon(HWND window, WPARAM which, int sizeMetric) {
 }
 
 }  // namespace
+
+void handleWindowMessages() { win_set_msg_pre_proc(windowMessage); }
 
 DesktopView viewWindowsDesktop() {
     DesktopView view;
@@ -96,8 +100,8 @@ void placeWindowInside(const ScreenRect& inside) {
     HWND window = win_get_window();
     RECT outside{inside.x, inside.y, inside.x + inside.width, inside.y + inside.height};
     AdjustWindowRectEx(&outside, GetWindowLong(window, GWL_STYLE), FALSE, GetWindowLong(window, GWL_EXSTYLE));
-    SetWindowPos(window, nullptr, outside.left, outside.top, outside.right - outside.left,
-                 outside.bottom - outside.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, outside.left, outside.top, outside.right - outside.left, outside.bottom - outside.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void coverMonitorWithWindow(const ScreenRect& monitor) {
@@ -107,11 +111,29 @@ void coverMonitorWithWindow(const ScreenRect& monitor) {
     SetForegroundWindow(window);
 }
 
+namespace {
+
+// A window that Allegro leaves at the size it had before its first screen,
+// as it may after a fullscreen that the game started in, gets its screen's
+// size again, in the middle of its monitor's work area.
+void keepScreenSize(HWND window) {
+    RECT inside;
+    if (!GetClientRect(window, &inside) || (inside.right == SCREEN_W && inside.bottom == SCREEN_H)) return;
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfo(windowMonitor(), &info)) return;
+    const RECT& work = info.rcWork;
+    placeWindowInside(ScreenRect{(work.left + work.right - SCREEN_W) / 2, (work.top + work.bottom - SCREEN_H) / 2,
+                                 SCREEN_W, SCREEN_H});
+}
+
+}  // namespace
+
 void watchWindowsWindow(const char* title) {
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
-    win_set_msg_pre_proc(windowMessage);
     HWND window = win_get_window();
+    keepScreenSize(window);
     setIcon(window, ICON_SMALL, SM_CXSMICON);
     setIcon(window, ICON_BIG, SM_CXICON);
 }

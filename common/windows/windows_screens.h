@@ -10,6 +10,11 @@
 
 #include "screen_services.h"
 
+// After allegro_init, before the first screen opens: the window may grow as
+// large as a monitor with its frame, and the end of the session ends the
+// game at once.
+void handleWindowMessages();
+
 // The monitors, the work area of the window's monitor and the window's
 // inside. The desktop always takes the game's borderless fullscreen.
 DesktopView viewWindowsDesktop();
@@ -33,6 +38,5 @@ void placeWindowInside(const ScreenRect& inside);
 void coverMonitorWithWindow(const ScreenRect& monitor);
 
 // Titles the window, gives it the program's icons at their sizes and makes
-// its close button and the end of the session end the game.
+// its close button end the game.
 void watchWindowsWindow(const char* title);
-
