@@ -41,6 +41,12 @@ PACKAGE_CHECK_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian apps
                         blhc diffoscope-minimal debootstrap piuparts autopkgtest)
 # What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
+# What packaging/windows/package adds: the installer builder, the zip tool and
+# the cross tools' strip.
+WINDOWS_PACKAGE_PACKAGES=(nsis zip binutils-mingw-w64-x86-64)
+# What the checks of the Windows programs add: Wine, on the harness's Xvfb and
+# openbox.
+WINDOWS_TEST_PACKAGES=(wine64)
 # What scripts/check-desktops adds for each desktop it starts (DESKTOP_PACKAGES_
 # and the desktop's name), each on an Xvfb of its own or with Xwayland under
 # its compositor; the ones that need a session bus get dbus-run-session, and
