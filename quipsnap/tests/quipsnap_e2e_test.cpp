@@ -79,7 +79,9 @@ protected:
         game->dismiss(*box);
         box = game->waitForMessageBox(kStartSeconds);
         ASSERT_TRUE(box) << game->output();
-        EXPECT_EQ(box->text, "REPORT:  Insufficient digital voices available\n");
+        // Allegro's own reason, which its sound drivers word by platform.
+        EXPECT_EQ(box->text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver\n"
+                                                 : "REPORT:  Insufficient digital voices available\n");
         game->dismiss(*box);
         // The boxes say it; ALSA's own lines about the missing device stay off
         // stderr. Under Wine they are its sound driver's, out of the game's reach.
