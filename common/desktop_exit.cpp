@@ -60,7 +60,7 @@ void installDisplayLossExit() {
                                                         (display != nullptr ? std::string(" ") + display : ""));
     XSetIOErrorHandler(endOnDisplayLoss);
 
-    struct sigaction brokenPipe {};
+    struct sigaction brokenPipe = {};
     brokenPipe.sa_handler = onBrokenPipe;
     sigemptyset(&brokenPipe.sa_mask);
     brokenPipe.sa_flags = SA_RESTART;

@@ -151,9 +151,9 @@ void restoreScreenState() {
 void switchScreen() {
     if (pointerShown) show_mouse(nullptr);
     // A failed set_gfx_mode leaves no screen at all: the window comes back.
+    const auto windowOpens = [] { return openWindow() == 0; };
     if (screenKind != ScreenKind::Window || !openFullscreen())
-        requireStartupStep(
-            gameTitle, "set_gfx_mode", [] { return openWindow() == 0; }, StartupStepKind::OpensDisplay);
+        requireStartupStep(gameTitle, "set_gfx_mode", windowOpens, StartupStepKind::OpensDisplay);
     services.watchWindow(gameTitle);
     restoreScreenState();
 }
