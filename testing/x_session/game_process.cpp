@@ -8,10 +8,10 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "child_process.h"
 #include "proc_scan.h"
@@ -100,6 +100,17 @@ bool showsADrawnFrame(const Image& shot) {
     return false;
 }
 
+constexpr std::string_view kRunMarkerName = "E2E_RUN=";
+
+// The kernel's fresh id for each call, unique on the machine whatever PID or
+// mount namespaces its runs are in.
+std::string newRunMarker() {
+    std::string id;
+    std::getline(std::ifstream("/proc/sys/kernel/random/uuid"), id);
+    if (id.empty()) fail("cannot read /proc/sys/kernel/random/uuid");
+    return std::string(kRunMarkerName) + id;
+}
+
 // In a child before exec: the signals a desktop sends, and the one a lost
 // connection raises, at their default actions, whatever the tester's shell set.
 void startLikeADesktop() {
@@ -114,16 +125,20 @@ void startLikeADesktop() {
 GameProcess::GameProcess(const std::string& program, XServer* server) : GameProcess(program, server, Options{}) {}
 
 GameProcess::GameProcess(const std::string& program, XServer* server, const Options& options)
-    : server_(server), soundHome_(options.sound) {
+    : server_(server), runMarker_(newRunMarker()), soundHome_(options.sound) {
     char pathTemplate[] = "/tmp/game-output-XXXXXX";
     int outputFd = mkstemp(pathTemplate);
     if (outputFd < 0) fail("mkstemp failed");
     outputPath_ = pathTemplate;
 
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.push_back(*entry);
+    // The run's own display and marker, never those the test was started with.
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable = *entry;
+        if (!variable.starts_with("DISPLAY=") && !variable.starts_with(kRunMarkerName)) environment.push_back(*entry);
+    }
     if (server != nullptr) environment.push_back("DISPLAY=" + server->display());
+    environment.push_back(runMarker_);
     soundHome_.applyTo(environment);
     for (const std::string& extra : options.extraEnvironment) environment.push_back(extra);
     std::vector<std::string> arguments = options.commandPrefix;
@@ -136,15 +151,14 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
         startLikeADesktop();
         dup2(outputFd, STDOUT_FILENO);
         dup2(outputFd, STDERR_FILENO);
-        int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, STDIN_FILENO);
+        redirectToDevNull(O_RDONLY, {STDIN_FILENO});
         std::vector<char*> argv, envp;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         for (std::string& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
         execvpe(argv[0], argv.data(), envp.data());
-        _exit(127);
+        _exit(kChildNotStarted);
     }
     close(outputFd);
 }

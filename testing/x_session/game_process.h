@@ -50,6 +50,10 @@ public:
 
     pid_t pid() const { return pid_; }
     std::string output() const;
+    // The "NAME=value" entry that the game's environment holds and passes on
+    // to every process it starts, unique on the machine: display numbers
+    // repeat across runs that share it, this does not.
+    const std::string& runMarker() const { return runMarker_; }
 
     // Waits until the program ends; exited is false if it is still running.
     ExitResult waitForExit(double timeoutSeconds);
@@ -82,6 +86,7 @@ private:
     pid_t pid_ = -1;
     bool reaped_ = false;
     std::string outputPath_;
+    std::string runMarker_;
     SoundHome soundHome_;
 };
 
