@@ -1,5 +1,6 @@
 #include "maze_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -52,7 +53,9 @@ void marchGroup(const ColumnMarcher& marcher, Vec2 side, int firstX, ColumnTarge
     Vec2 origin = walkerPos * kWorldUnitsPerCell;
     rays.originX = origin.x;
     rays.originY = origin.y;
-    for (int lane = 0; lane < marcher.lanes; ++lane) {
+    // The rays hold kMaxMarchLanes columns, however many a marcher says it marches.
+    const int lanes = std::min(marcher.lanes, kMaxMarchLanes);
+    for (int lane = 0; lane < lanes; ++lane) {
         Vec2 ray = columnRay(side, firstX + lane);
         rays.dirX[lane] = ray.x;
         rays.dirY[lane] = ray.y;

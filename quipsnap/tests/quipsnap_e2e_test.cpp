@@ -71,14 +71,12 @@ protected:
     // Without a sound device every start says so in two boxes and goes on
     // without sound.
     void dismissTheSoundReports() {
-        std::optional<e2e::MessageBox> box = game->waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box) << game->output();
-        EXPECT_EQ(box->text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
-        game->dismiss(*box);
-        box = game->waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box) << game->output();
-        EXPECT_EQ(box->text, "REPORT:  Insufficient digital voices available\n");
-        game->dismiss(*box);
+        const e2e::MessageBox first = game->requireMessageBox(kStartSeconds);
+        EXPECT_EQ(first.text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+        game->dismiss(first);
+        const e2e::MessageBox second = game->requireMessageBox(kStartSeconds);
+        EXPECT_EQ(second.text, "REPORT:  Insufficient digital voices available\n");
+        game->dismiss(second);
         // The boxes say it; ALSA's own lines about the missing device stay off stderr.
         EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
     }

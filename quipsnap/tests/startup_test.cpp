@@ -260,6 +260,7 @@ TEST_P(FailureReason, EachReportGivesItsOwnStepsReason) {
     for (const std::string& call : run.calls)
         if (call.starts_with(report)) reasons.push_back(call.substr(report.size()));
     std::vector<std::string> expected;
+    expected.reserve(failure.reasons.size());
     for (const std::string& reason : failure.reasons) expected.push_back(reason + "\n");
     EXPECT_EQ(reasons, expected);
 }

@@ -142,11 +142,10 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     const std::string title = windowTitle(kBoxGame);
     e2e::GameProcess game(programPath(kBoxGame), &desktop(), e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
     for (int shown = 1; shown <= kSoundBoxes; ++shown) {
-        const std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box.has_value()) << "no box " << shown << "; output: " << game.output();
-        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box->window); }, kSwitchSeconds))
+        const e2e::MessageBox box = game.requireMessageBox(kStartSeconds);
+        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box.window); }, kSwitchSeconds))
             << "box " << shown << " is under a window";
-        const e2e::ScreenArea boxArea = e2e::areaOnScreen(display, box->window);
+        const e2e::ScreenArea boxArea = e2e::areaOnScreen(display, box.window);
         EXPECT_TRUE(e2e::waitUntil([&] { return outputShowsBox(display, boxArea); }, kSwitchSeconds))
             << "box " << shown << " (" << boxArea << ") does not show on the output";
         // A game that stepped aside for the box shows nowhere.
@@ -156,7 +155,7 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
         EXPECT_TRUE(overlap.width == 0 ||
                     e2e::waitUntil([&] { return outputShowsBox(display, overlap); }, kSwitchSeconds))
             << "the game shows over box " << shown << " where they overlap, " << overlap;
-        game.dismiss(*box);
+        game.dismiss(box);
     }
     game.waitUntilReady(title, kStartSeconds);
     e2e::holdKey(display, XK_Escape);

@@ -267,6 +267,12 @@ std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) 
     return std::nullopt;
 }
 
+MessageBox GameProcess::requireMessageBox(double timeoutSeconds) {
+    std::optional<MessageBox> box = waitForMessageBox(timeoutSeconds);
+    if (!box) fail("no message box came within " + std::to_string(timeoutSeconds) + " s; output: " + output());
+    return *box;
+}
+
 void GameProcess::dismiss(const MessageBox& box) {
     Display* display = server_->connection();
     focus(display, box.window);

@@ -76,6 +76,9 @@ public:
 
     // The message box the game has open now, once its window is mapped.
     std::optional<MessageBox> waitForMessageBox(double timeoutSeconds);
+    // The box that the game must open within the time; none fails the test
+    // with the game's output.
+    MessageBox requireMessageBox(double timeoutSeconds);
     // Focuses the box, presses Return and waits for it to go.
     void dismiss(const MessageBox& box);
 
