@@ -36,16 +36,17 @@ function(read_game_descriptor game dir)
   set(GAME_DESCRIPTION "${value_description}" PARENT_SCOPE)
 endfunction()
 
-# add_game(SOURCES... [LIBRARIES...] [MOVES_WHILE_IDLE]), in the game's
-# folder: GAME_descriptor,
+# add_game(SOURCES... [LIBRARIES...] [MOVES_WHILE_IDLE] [SOUND_BOXES N]), in
+# the game's folder: GAME_descriptor,
 # which brings game_descriptor.h (GAME::kGameTitle); GAME_game, the library
 # of its rules, drawing and showcase that tests drive without a window; the
 # program GAME, which adds the window and what the desktop knows it by; its
 # tests and its benchmark. MOVES_WHILE_IDLE says that its frame changes while
 # no key is pressed, so that the tests over every game compare no pictures of
-# it at rest.
+# it at rest. SOUND_BOXES says that it opens N message boxes at its start
+# where it finds no sound device, for the tests that look at boxes.
 function(add_game)
-  cmake_parse_arguments(ARG "MOVES_WHILE_IDLE" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "MOVES_WHILE_IDLE" "SOUND_BOXES" "SOURCES;LIBRARIES" ${ARGN})
   get_filename_component(game ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   read_game_descriptor(${game} ${dir})
@@ -66,6 +67,9 @@ function(add_game)
 
   if(ARG_MOVES_WHILE_IDLE)
     set_property(GLOBAL APPEND PROPERTY GAMES_MOVING_WHILE_IDLE ${game})
+  endif()
+  if(ARG_SOUND_BOXES)
+    set_property(GLOBAL PROPERTY ${game}_SOUND_BOXES ${ARG_SOUND_BOXES})
   endif()
 
   set(descriptor_dir ${CMAKE_CURRENT_BINARY_DIR}/descriptor)

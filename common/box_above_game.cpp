@@ -14,13 +14,14 @@
 #include <map>
 #include <thread>
 
+#include "failure_reason.h"
+#include "stderr_voice.h"
+#include "window_property.h"
+
 namespace {
 
 // Allegro's boxes are xmessage windows, of this class.
 constexpr const char* kBoxClass = "Xmessage";
-
-// A window may go between two requests; the watch then merely misses it.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 struct Size {
     int width = 0;
@@ -124,16 +125,21 @@ private:
 }  // namespace
 
 void showBoxAboveGame(const char* text) {
+    // Allegro would print the text on stdout, and without the program's name.
+    if (!messageBoxesShown()) {
+        sayOnStderr(text);
+        return;
+    }
     Display* display = _xwin.wm_window != 0 ? XOpenDisplay(nullptr) : nullptr;
     if (display == nullptr) {
         allegro_message("%s", text);
         return;
     }
-    XErrorHandler previous = XSetErrorHandler(ignoreError);
     {
+        // A window may go between two requests; the watch then merely misses it.
+        const IgnoredXErrors ignored(display);
         const TiledBoxWatch watch(display, _xwin.wm_window);
         allegro_message("%s", text);
     }
-    XSetErrorHandler(previous);
     XCloseDisplay(display);
 }

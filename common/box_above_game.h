@@ -7,5 +7,6 @@
 // box is answered. Only the programs link it: it talks to the X server.
 
 // Shows the box and returns once the player has answered it, as
-// allegro_message does.
+// allegro_message does. Before Allegro's system driver is up, when no box
+// can be shown, the text goes to stderr in the program's voice instead.
 void showBoxAboveGame(const char* text);

@@ -1,5 +1,9 @@
 #include "desktop_exit.h"
 
+// Allegro first: xalleg.h needs allegro.h before it.
+#include <allegro.h>
+#include <xalleg.h>
+
 #include <X11/Xlib.h>
 #include <pthread.h>
 #include <signal.h>
@@ -11,15 +15,19 @@
 
 #include "stderr_voice.h"
 
+// Allegro's own handling of its window's events, which the watch below runs
+// after its look (exported by Allegro, though not in its headers).
+extern "C" void _xwin_private_handle_input(void);  // NOLINT(bugprone-reserved-identifier): Allegro's name
+
 namespace {
 
-constexpr int kDesktopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kDesktopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kDesktopSignalCount = sizeof kDesktopSignals / sizeof kDesktopSignals[0];
 
-// What SIGINT, SIGTERM and SIGHUP did when the program started, read before
-// main and so before allegro_init put its handler on SIGINT and SIGTERM.
-// Only "default" or "ignored" can come through exec (a nohup'd game ignores
-// SIGHUP, as any program would).
+// What the desktop's signals did when the program started, read before main
+// and so before allegro_init put its handler on them. Only "default" or
+// "ignored" can come through exec (a nohup'd game ignores SIGHUP, as any
+// program would).
 struct StartingActions {
     struct sigaction actions[kDesktopSignalCount];
     StartingActions() {
@@ -28,13 +36,42 @@ struct StartingActions {
 };
 const StartingActions startingActions;
 
-// Written whole by the I/O error handler, which formats nothing.
+// Written whole by the X error handlers, which format nothing.
 std::string displayLostLine;
+std::string windowLostLine;
 
-int endOnDisplayLoss(Display*) {
-    ssize_t written = write(STDERR_FILENO, displayLostLine.data(), displayLostLine.size());
+[[noreturn]] void endWithLine(const std::string& line) {
+    ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     (void)written;
     _exit(kDisplayLostExitStatus);
+}
+
+int endOnDisplayLoss(Display*) { endWithLine(displayLostLine); }
+
+// Allegro's windows: the one the window manager manages, the one drawn in
+// and its own fullscreen's. Allegro sets each to None as it destroys it.
+bool isGameWindow(XID resource) {
+    return resource != None && (resource == _xwin.wm_window || resource == _xwin.window || resource == _xwin.fs_window);
+}
+
+XErrorHandler xlibErrorHandler = nullptr;
+
+// A request on a window that is gone fails once the game draws.
+int endOnLostWindow(Display* display, XErrorEvent* error) {
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) && isGameWindow(error->resourceid))
+        endWithLine(windowLostLine);
+    return xlibErrorHandler(display, error);
+}
+
+// A game that only waits (a title screen) makes no request that could fail:
+// its window's DestroyNotify, which Allegro's input handling drops, tells it.
+// Runs on Allegro's input thread, under Allegro's lock.
+void handleInputWatchingTheWindow() {
+    XEvent destroyed;
+    if (_xwin.display != nullptr && _xwin.wm_window != None &&
+        XCheckTypedWindowEvent(_xwin.display, _xwin.wm_window, DestroyNotify, &destroyed))
+        endWithLine(windowLostLine);
+    _xwin_private_handle_input();
 }
 
 // A caught SIGPIPE, unlike an ignored one, is back at its default action in
@@ -54,25 +91,24 @@ void dieWithTheGame() {
 
 }  // namespace
 
-void installDisplayLossExit() {
+void installDesktopExits() {
+    for (int i = 0; i < kDesktopSignalCount; ++i) sigaction(kDesktopSignals[i], &startingActions.actions[i], nullptr);
+
     const char* display = std::getenv("DISPLAY");
     displayLostLine = inProgramVoice(programName(), std::string("lost the connection to the display") +
                                                         (display != nullptr ? std::string(" ") + display : ""));
+    windowLostLine = inProgramVoice(programName(), "the window was destroyed from outside");
     XSetIOErrorHandler(endOnDisplayLoss);
+    xlibErrorHandler = XSetErrorHandler(endOnLostWindow);
+    XLOCK();
+    _xwin_input_handler = handleInputWatchingTheWindow;
+    XUNLOCK();
 
     struct sigaction brokenPipe = {};
     brokenPipe.sa_handler = onBrokenPipe;
     sigemptyset(&brokenPipe.sa_mask);
     brokenPipe.sa_flags = SA_RESTART;
     sigaction(SIGPIPE, &brokenPipe, nullptr);
-}
-
-void installDesktopExits() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-
-    for (int i = 0; i < kDesktopSignalCount; ++i) sigaction(kDesktopSignals[i], &startingActions.actions[i], nullptr);
 
     gamePid = getpid();
     pthread_atfork(nullptr, nullptr, dieWithTheGame);

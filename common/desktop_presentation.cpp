@@ -12,7 +12,7 @@
 
 int initAllegroOnDesktop() {
     const int failure = allegro_init();
-    if (failure == 0) installDisplayLossExit();
+    if (failure == 0) installDesktopExits();
     return failure;
 }
 

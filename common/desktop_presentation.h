@@ -7,8 +7,8 @@
 #include "frame_copy.h"
 #include "screen_services.h"
 
-// allegro_init, after which a lost display ends the game at once
-// (desktop_exit.h), even before the first screen opens.
+// allegro_init, after which a lost display, a destroyed window or a signal
+// ends the game as desktop_exit.h says, even before the first screen opens.
 int initAllegroOnDesktop();
 
 // The real outside calls of the presentation.

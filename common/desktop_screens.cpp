@@ -14,6 +14,10 @@
 #include <chrono>
 #include <vector>
 
+#include "desktop_values.h"
+#include "window_manager_command.h"
+#include "window_property.h"
+
 namespace {
 
 constexpr long kNetWmStateRemove = 0;
@@ -23,10 +27,13 @@ constexpr int kCardinalFormatBits = 32;
 // Long enough for a window manager on a loaded machine; a player waits it out
 // only where the window manager lists fullscreen and does not give it.
 constexpr std::chrono::milliseconds kFullscreenConfirmation{2000};
-
-// A window gone between two requests (the window manager's check window) is
-// no error of the game's.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+// Long enough for a window manager that takes a client's move to show it; a
+// player waits it out only where the window manager answers with a place of
+// its own.
+constexpr std::chrono::milliseconds kMoveAnswer{1000};
+// How long a window manager that takes commands may take to place a freshly
+// mapped window by itself, after the move.
+constexpr std::chrono::milliseconds kPlaceHeld{500};
 
 // An X connection for one call, closed when it ends.
 class OwnConnection {
@@ -57,28 +64,25 @@ MonitorSet monitorsOf(Display* display, Window root) {
     int count = 0;
     XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
     if (monitors == nullptr) return set;
+    // A monitor of no size is none.
     for (int i = 0; i < count; ++i) {
+        if (monitors[i].width <= 0 || monitors[i].height <= 0) continue;
+        if (monitors[i].primary) set.primary = static_cast<int>(set.monitors.size());
         set.monitors.push_back(ScreenRect{monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height});
-        if (monitors[i].primary) set.primary = i;
     }
     XRRFreeMonitors(monitors);
     return set;
 }
 
-std::optional<ScreenRect> workAreaOf(Display* display, Window root) {
-    const std::vector<long> areas = windowPropertyLongs(display, root, "_NET_WORKAREA", XA_CARDINAL);
-    const std::vector<long> current = windowPropertyLongs(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
-    const size_t desktop = current.empty() ? 0 : static_cast<size_t>(current[0]);
-    if (areas.size() < (desktop + 1) * 4) return std::nullopt;
-    const long* area = &areas[desktop * 4];
-    return ScreenRect{static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
-                      static_cast<int>(area[3])};
+std::optional<ScreenRect> workAreaOf(Display* display, Window root, const ScreenRect& rootArea) {
+    return currentWorkArea(readPropertyLongs(display, root, "_NET_WORKAREA", XA_CARDINAL),
+                           readPropertyLongs(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL), rootArea);
 }
 
 // Whether the window's list of atoms (_NET_SUPPORTED, _NET_WM_STATE) holds
 // _NET_WM_STATE_FULLSCREEN.
 bool listsFullscreen(Display* display, Window window, const char* list) {
-    const std::vector<long> atoms = windowPropertyLongs(display, window, list, XA_ATOM);
+    const std::vector<long> atoms = readPropertyLongs(display, window, list, XA_ATOM);
     const long fullscreen = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
     return std::find(atoms.begin(), atoms.end(), fullscreen) != atoms.end();
 }
@@ -86,14 +90,16 @@ bool listsFullscreen(Display* display, Window window, const char* list) {
 // A window manager that is running (its check window is there and names
 // itself) and says it makes windows fullscreen.
 bool windowManagerDoesFullscreen(Display* display, Window root) {
-    const std::vector<long> check = windowPropertyLongs(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.empty()) return false;
-    XErrorHandler previous = XSetErrorHandler(ignoreError);
-    const std::vector<long> itself =
-        windowPropertyLongs(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    if (itself.empty() || itself[0] != check[0]) return false;
+    const std::vector<long> check = readPropertyLongs(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.size() != 1) return false;
+    std::vector<long> itself;
+    {
+        // A check window gone since the root named it is no error of the game's.
+        const IgnoredXErrors ignored(display);
+        itself = readPropertyLongs(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        XSync(display, False);
+    }
+    if (itself != check) return false;
     return listsFullscreen(display, root, "_NET_SUPPORTED");
 }
 
@@ -145,25 +151,6 @@ std::optional<ScreenRect> gameWindowOf(Display* display, Window root) {
 
 }  // namespace
 
-std::vector<long> windowPropertyLongs(Display* display, Window window, const char* name, Atom type) {
-    Atom actualType = 0;
-    int actualFormat = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
-                           &actualFormat, &count, &remaining, &data) == Success &&
-        data != nullptr) {
-        if (actualFormat == kCardinalFormatBits) {
-            const long* longs = reinterpret_cast<const long*>(data);
-            values.assign(longs, longs + count);
-        }
-        XFree(data);
-    }
-    return values;
-}
-
 DesktopView viewDesktop() {
     const OwnConnection connection;
     Display* display = connection.get();
@@ -171,7 +158,7 @@ DesktopView viewDesktop() {
     const Window root = DefaultRootWindow(display);
     DesktopView view;
     view.monitors = monitorsOf(display, root);
-    view.workArea = workAreaOf(display, root);
+    view.workArea = workAreaOf(display, root, view.monitors.root);
     view.window = gameWindowOf(display, root);
     view.windowManagerFullscreen = windowManagerDoesFullscreen(display, root);
     return view;
@@ -216,9 +203,25 @@ void placeGameWindow(const ScreenRect& inside) {
     // instead goes wrong where they are not set yet on the freshly mapped
     // window, and where the window manager takes any move as the inside's
     // (i3).
-    keepInsideWhereMoved(display, _xwin.wm_window);
-    XMoveWindow(display, _xwin.wm_window, inside.x, inside.y);
+    const Window window = _xwin.wm_window;
+    const Window root = DefaultRootWindow(display);
+    // Before the move, so that its answer wakes the wait.
+    XSelectInput(display, window, StructureNotifyMask);
+    keepInsideWhereMoved(display, window);
+    XMoveWindow(display, window, inside.x, inside.y);
     XSync(display, False);
+    const auto placedThere = [&] {
+        const std::optional<ScreenRect> now = gameWindowOf(display, root);
+        return now && now->x == inside.x && now->y == inside.y;
+    };
+    const bool placed = waitOnEvents(display, kMoveAnswer, placedThere);
+    // sway puts a floating window in the middle when it maps it and on each
+    // move a client asks for, but moves it by its own command; the move may
+    // land before the window manager's own place.
+    if (!windowManagerTakesCommands()) return;
+    if (placed && !waitOnEvents(display, kPlaceHeld, [&] { return !placedThere(); })) return;
+    if (const std::optional<ScreenRect> now = gameWindowOf(display, root))
+        moveWindowByWindowManagerCommand(window, inside.x - now->x, inside.y - now->y);
 }
 
 void coverMonitor(const ScreenRect& monitor) {

@@ -4,10 +4,6 @@
 // they need Xlib and RandR. Each call opens a connection of its own, so that
 // none of them takes Allegro's lock.
 
-#include <X11/Xlib.h>
-
-#include <vector>
-
 #include "screen_services.h"
 
 // The RandR 1.5 monitors (none when the server has no RandR 1.5), the work
@@ -15,10 +11,6 @@
 // a window manager that lists _NET_WM_STATE_FULLSCREEN in _NET_SUPPORTED is
 // running.
 DesktopView viewDesktop();
-
-// A window's property of 32-bit values (as Xlib hands them: each in a long);
-// empty when the window lacks it.
-std::vector<long> windowPropertyLongs(Display* display, Window window, const char* name, Atom type);
 
 // Moves the game's managed window onto the monitor and asks the window
 // manager to make it fullscreen (the EWMH _NET_WM_STATE request); or asks it

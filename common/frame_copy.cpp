@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -20,9 +22,20 @@ void widenRow(const std::uint32_t* source, std::uint32_t* out, int widthPx) {
         for (int copy = 0; copy < kScale; ++copy) out[x * kScale + copy] = source[x];
 }
 
+// Above the window's scales, only a fullscreen on a monitor of 8K or more:
+// the row's widening is a ninth or less of what the copy writes there, so a
+// run-time count costs little.
+void widenRowAnyScale(int scale, const std::uint32_t* source, std::uint32_t* out, int widthPx) {
+    for (int x = 0; x < widthPx; ++x) std::fill_n(out + static_cast<std::ptrdiff_t>(x) * scale, scale, source[x]);
+}
+
 template <int... kScales>
 void widenRowAt(int scale, const std::uint32_t* source, std::uint32_t* out, int widthPx,
                 std::integer_sequence<int, kScales...>) {
+    if (scale > static_cast<int>(sizeof...(kScales))) {
+        widenRowAnyScale(scale, source, out, widthPx);
+        return;
+    }
     ((scale == kScales + 1 ? widenRow<kScales + 1>(source, out, widthPx) : void()), ...);
 }
 

@@ -11,8 +11,8 @@ struct BITMAP;
 // own, so that its 640x480 window shows the frame to the byte.
 enum class OneToOneCopy { Blit, StretchBlit, Sprite };
 
-// Writes the whole frame, enlarged, at the layout's place on target and
-// nothing else; target must hold it.
+// Writes the whole frame, enlarged at the layout's whole scale (any, from 1),
+// at the layout's place on target and nothing else; target must hold it.
 void enlargeFrame(BITMAP* frame, BITMAP* target, const ScreenLayout& layout);
 
 // The presentation step: the one-to-one copy when the layout is the frame

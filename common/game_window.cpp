@@ -5,7 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include "desktop_exit.h"
+#include <cstring>
+
 #include "startup.h"
 
 namespace {
@@ -21,7 +22,6 @@ void watchWindow(const char* title) {
     if (windowOpenedStep != nullptr) windowOpenedStep();
     set_window_title(title);
     set_close_button_callback(pressCloseButton);
-    installDesktopExits();
 }
 
 std::optional<std::string> desktopXftDpi() {
@@ -33,8 +33,9 @@ std::optional<std::string> desktopXftDpi() {
         XrmDatabase database = XrmGetStringDatabase(resources);
         char* type = nullptr;
         XrmValue value;
+        // Up to its end or its first NUL, whichever comes first.
         if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr != nullptr)
-            dpi = std::string(value.addr);
+            dpi = std::string(value.addr, strnlen(value.addr, value.size));
         XrmDestroyDatabase(database);
     }
     XCloseDisplay(display);

@@ -11,9 +11,8 @@
 // program marks its window for the desktop with it (window_identity.h).
 void whenWindowOpens(void (*step)());
 
-// Titles the window and makes its close button ask the game to quit; from
-// then on the game ends promptly on SIGINT, SIGTERM and SIGHUP too (see
-// desktop_exit.h). The presentation calls it after each new screen.
+// Titles the window and makes its close button ask the game to quit. The
+// presentation calls it after each new screen.
 void watchWindow(const char* title);
 
 // Xft.dpi as toolkits read it, from the resources loaded on the display

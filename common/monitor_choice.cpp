@@ -6,17 +6,21 @@
 
 namespace {
 
-bool holds(const ScreenRect& area, int x, int y) {
-    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+// Sums of coordinates in a width that a desktop's values cannot overflow.
+long long rightOf(const ScreenRect& area) { return static_cast<long long>(area.x) + area.width; }
+long long bottomOf(const ScreenRect& area) { return static_cast<long long>(area.y) + area.height; }
+
+bool holds(const ScreenRect& area, long long x, long long y) {
+    return x >= area.x && x < rightOf(area) && y >= area.y && y < bottomOf(area);
 }
 
 ScreenRect intersection(const ScreenRect& a, const ScreenRect& b) {
     const int left = std::max(a.x, b.x);
     const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width);
-    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    const long long right = std::min(rightOf(a), rightOf(b));
+    const long long bottom = std::min(bottomOf(a), bottomOf(b));
     if (right <= left || bottom <= top) return ScreenRect{left, top, 0, 0};
-    return ScreenRect{left, top, right - left, bottom - top};
+    return ScreenRect{left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
 long long areaOf(const ScreenRect& rect) { return static_cast<long long>(rect.width) * rect.height; }
@@ -31,8 +35,8 @@ const ScreenRect& primaryOf(const MonitorSet& desktop) {
 ScreenRect monitorOf(const MonitorSet& desktop, const std::optional<ScreenRect>& window) {
     if (desktop.monitors.empty()) return desktop.root;
     if (!window) return primaryOf(desktop);
-    const int centreX = window->x + window->width / 2;
-    const int centreY = window->y + window->height / 2;
+    const long long centreX = window->x + static_cast<long long>(window->width) / 2;
+    const long long centreY = window->y + static_cast<long long>(window->height) / 2;
     for (const ScreenRect& monitor : desktop.monitors)
         if (holds(monitor, centreX, centreY)) return monitor;
     const ScreenRect* most = &primaryOf(desktop);

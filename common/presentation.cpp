@@ -96,49 +96,53 @@ int openWindow() {
     return failure;
 }
 
-// A fullscreen screen of that size on that card; a failure is said on stderr.
-bool fullscreenOpened(int card, int widthPx, int heightPx) {
-    if (services.setGraphicsMode(card, widthPx, heightPx, 0, 0) == 0) return true;
-    sayOnStderr(std::string("cannot go fullscreen: ") + allegro_error + "; staying in the window");
-    return false;
-}
+// Why the last setGraphicsMode failed.
+std::string screenFailureReason() { return allegro_error[0] != '\0' ? allegro_error : "set_gfx_mode failed"; }
 
 // Allegro's fullscreen at the root's size, which the screen has already, so
 // that Allegro switches no video mode; laid over the monitor alone.
 bool openAllegroFullscreen(const ScreenRect& root, const ScreenRect& monitor) {
     const int widthPx = std::max(root.width, monitor.width);
     const int heightPx = std::max(root.height, monitor.height);
-    if (!fullscreenOpened(GFX_AUTODETECT_FULLSCREEN, widthPx, heightPx)) return false;
+    if (services.setGraphicsMode(GFX_AUTODETECT_FULLSCREEN, widthPx, heightPx, 0, 0) != 0) return false;
     services.coverMonitor(monitor);
     return true;
 }
 
 // Fullscreen on one monitor at its own resolution: the window manager's where
-// it has one, else Allegro's.
-bool openFullscreen() {
+// it has one, else Allegro's. Returns why not when it could not be had; the
+// window must then be opened again, since a failed set_gfx_mode leaves none.
+std::optional<std::string> openFullscreen() {
     const DesktopView view = services.viewDesktop();
     const MonitorSet monitors = monitorsOf(view);
-    if (monitors.root.width == 0) {
-        sayOnStderr("cannot go fullscreen: the desktop's resolution is unknown; staying in the window");
-        return false;
-    }
+    if (monitors.root.width == 0) return "the desktop's resolution is unknown";
     const std::optional<ScreenRect> window = screenKind == ScreenKind::Window ? view.window : std::nullopt;
     const FullscreenPlacement placement = placeFullscreen(monitors, window);
     // The window manager's: the window, of the monitor's size, which it must
     // confirm it made fullscreen.
     bool managed = false;
     if (view.windowManagerFullscreen) {
-        if (!fullscreenOpened(GFX_AUTODETECT_WINDOWED, placement.screen.width, placement.screen.height)) return false;
+        if (services.setGraphicsMode(GFX_AUTODETECT_WINDOWED, placement.screen.width, placement.screen.height, 0, 0) !=
+            0)
+            return screenFailureReason();
         services.askWindowManagerFullscreen(true, placement.screen);
         managed = services.awaitManagedFullscreen();
         if (!managed)
             sayOnStderr("the window manager did not make the window fullscreen; using Allegro's fullscreen instead");
     }
-    if (!managed && !openAllegroFullscreen(monitors.root, placement.screen)) return false;
+    if (!managed && !openAllegroFullscreen(monitors.root, placement.screen)) return screenFailureReason();
     screenKind = managed ? ScreenKind::ManagedFullscreen : ScreenKind::AllegroFullscreen;
     windowBeforeFullscreen = window;
     layout = placement.layout;
-    return true;
+    return std::nullopt;
+}
+
+// The window again after a fullscreen that could not be had; 0, or what
+// setGraphicsMode returned.
+int stayInTheWindow(const std::string& whyNotFullscreen) {
+    const int failure = openWindow();
+    if (failure == 0) sayOnStderr("cannot switch to fullscreen: " + whyNotFullscreen + "; staying in the window");
+    return failure;
 }
 
 // What a new screen needs that set_gfx_mode does not carry over.
@@ -148,12 +152,17 @@ void restoreScreenState() {
     if (pointerShown) show_mouse(screen);
 }
 
+// A failed set_gfx_mode leaves no screen at all: the window comes back, or
+// the game ends, since it has nothing left to show.
 void switchScreen() {
     if (pointerShown) show_mouse(nullptr);
-    // A failed set_gfx_mode leaves no screen at all: the window comes back.
-    const auto windowOpens = [] { return openWindow() == 0; };
-    if (screenKind != ScreenKind::Window || !openFullscreen())
-        requireStartupStep(gameTitle, "set_gfx_mode", windowOpens, StartupStepKind::OpensDisplay);
+    if (screenKind == ScreenKind::Window) {
+        if (const std::optional<std::string> whyNot = openFullscreen(); whyNot && stayInTheWindow(*whyNot) != 0)
+            failWithMessage(gameTitle, "cannot switch to fullscreen: " + *whyNot +
+                                           "; nor reopen the window: " + screenFailureReason());
+    } else if (openWindow() != 0) {
+        failWithMessage(gameTitle, "cannot switch back to the window: " + screenFailureReason());
+    }
     services.watchWindow(gameTitle);
     restoreScreenState();
 }
@@ -176,13 +185,20 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
     services.setColourDepth(kColourDepthBits);
     keyboard_lowlevel_callback = onKeyEvent;
 
-    const ScaleChoice choice = chooseWindowScale(scaleSources(request));
-    if (choice.lowered())
+    const ScaleSources sources = scaleSources(request);
+    const ScaleChoice choice = chooseWindowScale(sources);
+    if (!choice.frameFits)
+        sayOnStderr("the desktop's " + std::to_string(*sources.desktopWidthPx) + "x" +
+                    std::to_string(*sources.desktopHeightPx) + " is smaller than the " + std::to_string(kFrameWidthPx) +
+                    "x" + std::to_string(kFrameHeightPx) + " frame; the window runs off its edges");
+    else if (choice.lowered())
         sayOnStderr("scale " + std::to_string(choice.wantedScale) + " does not fit the desktop; using scale " +
                     std::to_string(choice.scale));
     windowScale = choice.scale;
-    if (!(request.fullscreen && openFullscreen())) {
+    if (!request.fullscreen) {
         if (const int failure = openWindow(); failure != 0) return failure;
+    } else if (const std::optional<std::string> whyNot = openFullscreen()) {
+        if (const int failure = stayInTheWindow(*whyNot); failure != 0) return failure;
     }
     services.watchWindow(gameTitle);
     return 0;

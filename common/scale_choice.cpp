@@ -1,27 +1,32 @@
 #include "scale_choice.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 
 #include "frame.h"
 
 namespace {
 
+// Parsed alike in every locale: the game's keyboard sets the player's, in
+// which "192.0" may not be a number.
 std::optional<int> wholeNumberOfAtLeastOne(const std::string& text) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (errno != 0 || value < kMinScale) return std::nullopt;
-    return static_cast<int>(std::min<long>(value, kMaxScale));
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Digits alone beyond any integer ask for the largest scale too.
+    if (error == std::errc::result_out_of_range) return kMaxScale;
+    if (error != std::errc() || value < kMinScale) return std::nullopt;
+    return static_cast<int>(std::min<long long>(value, kMaxScale));
 }
 
 // Xft.dpi may be written with a fraction ("96.0", "144.5").
 std::optional<int> scaleOfDpi(const std::string& text) {
-    char* end = nullptr;
-    const double dpi = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(dpi) || dpi <= 0) return std::nullopt;
+    double dpi = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, dpi, std::chars_format::general);
+    if (error != std::errc() || end != last || !std::isfinite(dpi) || dpi <= 0) return std::nullopt;
     const double scale = std::round(dpi / kUnscaledDotsPerInch);
     return static_cast<int>(std::clamp(scale, double{kMinScale}, double{kMaxScale}));
 }
@@ -43,6 +48,7 @@ ScaleChoice chooseWindowScale(const ScaleSources& sources) {
     if (sources.desktopWidthPx && sources.desktopHeightPx) {
         const int fitting = largestScaleFitting(*sources.desktopWidthPx, *sources.desktopHeightPx - kTitleBarRoomPx);
         choice.scale = std::min(choice.scale, fitting);
+        choice.frameFits = *sources.desktopWidthPx >= kFrameWidthPx && *sources.desktopHeightPx >= kFrameHeightPx;
     }
     return choice;
 }

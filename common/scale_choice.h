@@ -24,12 +24,14 @@ struct ScaleSources {
 struct ScaleChoice {
     int scale = kMinScale;
     int wantedScale = kMinScale;  // before it was lowered to fit
+    bool frameFits = true;        // false on a desktop smaller than the frame itself
     bool lowered() const { return scale < wantedScale; }
 };
 
 // The scale of a window: --scale, else GDK_SCALE when a whole number of at
 // least 1, else Xft.dpi / 96 rounded (at least 1), else 1; then lowered until
-// the window and its title bar fit the desktop.
+// the window and its title bar fit the desktop, or to 1 on a desktop smaller
+// than the frame.
 ScaleChoice chooseWindowScale(const ScaleSources& sources);
 
 // The largest whole scale at which the frame fits a screen of this size; at

@@ -25,7 +25,7 @@ struct DesktopView {
 struct ScreenServices {
     void (*setColourDepth)(int bitsPerPixel);
     GraphicsModeCall setGraphicsMode;
-    void (*watchWindow)(const char* title);         // titles a new screen, watches its close button and the desktop
+    void (*watchWindow)(const char* title);         // titles a new screen and watches its close button
     std::optional<std::string> (*desktopXftDpi)();  // the display's Xft.dpi resource, if it has one
     DesktopView (*viewDesktop)();
     // Moves the window onto the monitor and asks the window manager into fullscreen, or out of it.

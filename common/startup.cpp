@@ -19,18 +19,21 @@ std::atomic<bool> escapePressed{false};
 
 }  // namespace
 
-void failStartupStep(const char* game, const char* step, StartupStepKind kind) {
-    const std::string reason = startupFailureReason(kind);
+void failWithMessage(const char* game, const std::string& text) {
     // Without a box, the line goes to stderr in the program's voice rather
     // than to stdout, where Allegro would print the box's text.
     if (!messageBoxesShown()) {
-        sayOnStderr(std::string("cannot start: ") + step + " failed: " + reason);
+        sayOnStderr(text);
         std::exit(kStartupFailureExitStatus);
     }
     // Closed first, so that no fullscreen hides the message.
     if (screen != nullptr) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    allegro_message("%s cannot start: %s failed: %s\n", game, step, reason.c_str());
+    allegro_message("%s %s\n", game, text.c_str());
     std::exit(kStartupFailureExitStatus);
+}
+
+void failStartupStep(const char* game, const char* step, StartupStepKind kind) {
+    failWithMessage(game, std::string("cannot start: ") + step + " failed: " + startupFailureReason(kind));
 }
 
 BITMAP* createFrameBitmap(const char* game) {

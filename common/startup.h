@@ -6,11 +6,18 @@
 
 struct BITMAP;
 
-// The exit status of a game whose start-up failed.
+#include <string>
+
+// The exit status of a game whose start-up failed, or that cannot go on.
 constexpr int kStartupFailureExitStatus = 1;
 
-// Ends the program with a non-zero status, after a message that names the
-// game, the failed start-up step and its reason (failure_reason.h).
+// Ends the program with kStartupFailureExitStatus after TEXT: in a box that
+// names the game where boxes can be shown, else on stderr in the program's
+// voice.
+[[noreturn]] void failWithMessage(const char* game, const std::string& text);
+
+// failWithMessage, with a message that names the failed start-up step and
+// its reason (failure_reason.h).
 [[noreturn]] void failStartupStep(const char* game, const char* step, StartupStepKind kind);
 
 // Runs a start-up step, which returns whether it succeeded, from an empty

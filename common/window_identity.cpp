@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "game_window.h"
+#include "window_property.h"
 
 // Allegro's own X11 icon, in XPM form: documented by Allegro, declared in none
 // of its headers. Allegro puts it in WM_HINTS when it creates the window.
@@ -18,10 +19,6 @@ extern "C" void* allegro_icon;
 namespace {
 
 constexpr int kCardinalFormatBits = 32;
-
-// Set while the properties go in: a refused one is ignored rather than
-// ending the game, as Xlib's default handler would.
-int ignoreRefusal(Display*, XErrorEvent*) { return 0; }
 
 void setCardinals(Display* display, Window window, const char* property, const unsigned long* values, int count) {
     Atom atom = XInternAtom(display, property, False);
@@ -46,13 +43,14 @@ void markOpenWindow() {
     // The window the window manager manages; Allegro draws into a child of it.
     Window window = _xwin.wm_window;
     if (display != nullptr && window != 0) {
-        XErrorHandler previous = XSetErrorHandler(ignoreRefusal);
+        // A refused property is ignored rather than ending the game, as
+        // Xlib's default handler would.
+        const IgnoredXErrors ignored(display);
         const unsigned long pid = static_cast<unsigned long>(getpid());
         setCardinals(display, window, "_NET_WM_PID", &pid, 1);
         setClientMachine(display, window);
         setCardinals(display, window, "_NET_WM_ICON", identity.icon, identity.iconLength);
         XSync(display, False);
-        XSetErrorHandler(previous);
     }
     XUNLOCK();
 }

@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +15,9 @@
 #include <thread>
 
 #include "desktop_screens.h"
+#include "startup.h"
+#include "stderr_voice.h"
+#include "window_property.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ constexpr std::chrono::milliseconds kWakeUpInterval{100};
 
 // The window manager says it runs through a check window named on the root.
 bool windowManagerRuns(Display* display) {
-    return !windowPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+    return !readPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
 // A request any client may make before its window is mapped; answering it
@@ -59,14 +63,22 @@ public:
 
 private:
     void run() {
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestMapWait;
         Display* display = nullptr;
         std::unique_lock<std::mutex> lock(mutex_);
         while (!stopping_.wait_for(lock, kWakeUpInterval, [this] { return stopped_; })) {
+            if (std::chrono::steady_clock::now() >= giveUp) endUnshown();
             if (display == nullptr) display = XOpenDisplay(displayName_.c_str());
-            if (display == nullptr) break;
-            if (windowManagerRuns(display)) requestFrameExtents(display, window_);
+            if (display != nullptr && windowManagerRuns(display)) requestFrameExtents(display, window_);
         }
         if (display != nullptr) XCloseDisplay(display);
+    }
+
+    // The game's thread waits in set_gfx_mode for good; only the process can end.
+    [[noreturn]] static void endUnshown() {
+        sayOnStderr("the window manager did not show the window within " + std::to_string(kLongestMapWait.count()) +
+                    " s");
+        _exit(kStartupFailureExitStatus);
     }
 
     const std::string displayName_;

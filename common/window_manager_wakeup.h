@@ -7,7 +7,15 @@
 // never mapped. While set_gfx_mode has not returned, this wakes the window
 // manager at a short interval with a request for the window's frame extents,
 // on a connection of its own. A window that opens at once is left alone, and
-// nothing is sent where no window manager runs.
+// nothing is sent where no window manager runs. A window manager that still
+// does not show the window after kLongestMapWait ends the game with the line
+// "<program>: the window manager did not show the window within N s" and
+// kStartupFailureExitStatus: set_gfx_mode waits holding Allegro's lock, so
+// nothing else could end that wait.
+
+#include <chrono>
+
+constexpr std::chrono::seconds kLongestMapWait{20};
 
 // In the shape of set_gfx_mode (screen_services.h's GraphicsModeCall), which it
 // calls; after allegro_init.

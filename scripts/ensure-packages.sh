@@ -1,7 +1,12 @@
 # Sourced by ./play, ./run-tests and the scripts: installs the Debian packages
 # named, when any is missing, as root or through sudo, waiting for another
-# apt-get or dpkg that holds the lock to finish.
+# apt-get or dpkg that holds the lock to finish. Off Debian it names them all
+# in one line and ends the script with status 2.
 ensure_packages() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "${0##*/}: not a Debian system (no dpkg-query or apt-get): install these Debian packages or their like, then run it again: $*" >&2
+        exit 2
+    fi
     local missing=()
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,6 +1,7 @@
 // The presentation step against today's plain 640x480 copy, in one run: at
 // scale 1 it is that copy; at scale 2 it writes four times the bytes and
-// must cost at most six times as much.
+// must cost at most six times as much. Scale 9, an 8K monitor's fullscreen,
+// widens its rows with a run-time count, beside scale 8's unrolled one.
 
 #include <allegro.h>
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ void presentationStep(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(presentationStep)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(presentationStep)->Arg(1)->Arg(2)->Arg(3)->Arg(8)->Arg(9);
 
 }  // namespace
 

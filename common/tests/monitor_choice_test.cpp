@@ -13,6 +13,7 @@ constexpr ScreenRect kLeft{0, 0, 1920, 1080};
 constexpr ScreenRect kRight{1920, 0, 1920, 1080};
 constexpr ScreenRect kBelow{0, 1080, 1280, 1024};
 constexpr ScreenRect kShortRight{1920, 0, 1280, 720};
+constexpr int kLargestInt = 2147483647;
 
 struct PlacementCase {
     const char* name;
@@ -76,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::nullopt,
                       {0, 0, 640, 480},
                       {1, 0, 0}},
+        PlacementCase{"WindowAtTheLargestCoordinates",
+                      {{kLeft, kRight}, 1, {0, 0, 3840, 1080}},
+                      ScreenRect{kLargestInt, kLargestInt, kLargestInt, kLargestInt},
+                      kRight,
+                      {2, 320, 60}},
         PlacementCase{"MonitorLowerThanTheFrame",
                       {{{1920, 0, 800, 400}}, 0, {0, 0, 2720, 1080}},
                       std::nullopt,
@@ -112,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kLeft, kRight}, 1, {0, 0, 3840, 1080}},
                  ScreenRect{0, 30, 3840, 1050},
                  {1920, 30, 1920, 1050}},
+        RoomCase{"WorkAreaAtTheLargestCoordinates",
+                 {{kLeft}, 0, kLeft},
+                 ScreenRect{kLargestInt, kLargestInt, kLargestInt, kLargestInt},
+                 kLeft},
         RoomCase{"NoMonitorKnownTakesTheRoot", {{}, 0, {0, 0, 1280, 1024}}, std::nullopt, {0, 0, 1280, 1024}}),
     [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
 

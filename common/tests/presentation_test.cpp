@@ -1,12 +1,13 @@
 // F11 through the presentation, its outside calls stood in for: one table of
 // desktops, each with the calls the way into fullscreen and back makes, and
-// what the game says on stderr.
+// what the game says on stderr; and a screen that cannot be opened in play.
 
 #include "presentation.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct Desktop {
 
 Desktop desktop;
 std::vector<std::string> calls;
+// How many of the next graphics modes the stand-in refuses, with kRefusal.
+int modesToRefuse = 0;
+constexpr const char* kRefusal = "no such mode";
 
 std::string areaText(const ScreenRect& area) {
     return std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.width) + "x" +
@@ -46,8 +50,14 @@ const ScreenServices kStandIns = {
     [](int card, int widthPx, int heightPx, int, int) {
         const char* kind = card == GFX_AUTODETECT_FULLSCREEN ? "Allegro's fullscreen " : "window ";
         calls.push_back(kind + std::to_string(widthPx) + "x" + std::to_string(heightPx));
-        // A screen in memory, as large as the one asked for.
+        // A screen in memory, as large as the one asked for; none when refused.
         if (screen != nullptr) destroy_bitmap(screen);
+        screen = nullptr;
+        if (modesToRefuse > 0) {
+            --modesToRefuse;
+            std::snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "%s", kRefusal);
+            return -1;
+        }
         screen = create_bitmap(widthPx, heightPx);
         return 0;
     },
@@ -72,6 +82,14 @@ const ScreenServices kStandIns = {
     [](const char* text) { calls.push_back(std::string("box ") + text); },
 };
 
+std::vector<std::string> pressF11On(BITMAP* frame) {
+    calls.clear();
+    keyboard_lowlevel_callback(KEY_F11);
+    keyboard_lowlevel_callback(KEY_F11 | kScanCodeReleased);
+    showFrame(frame);
+    return calls;
+}
+
 struct SwitchCase {
     const char* name;
     Desktop desktop;
@@ -92,13 +110,7 @@ protected:
     }
     void TearDown() override { destroy_bitmap(frame); }
 
-    std::vector<std::string> pressF11() {
-        calls.clear();
-        keyboard_lowlevel_callback(KEY_F11);
-        keyboard_lowlevel_callback(KEY_F11 | kScanCodeReleased);
-        showFrame(frame);
-        return calls;
-    }
+    std::vector<std::string> pressF11() { return pressF11On(frame); }
 
     BITMAP* frame = nullptr;
 };
@@ -142,5 +154,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"window 640x480", "place window at 2200,200 640x480"},
                                  kUnconfirmed}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// On a bare server, whose fullscreen is Allegro's own.
+class ARefusedScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        desktop = {{{kLeft}, 0, kLeft}, kWindowOnTheLeft, false, false};
+        ASSERT_EQ(openGameScreen("Game", ScreenRequest{1, false}, OneToOneCopy::Blit, kStandIns), 0);
+        frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);
+    }
+    // A death test's refusals were the child's to take.
+    void TearDown() override {
+        modesToRefuse = 0;
+        destroy_bitmap(frame);
+    }
+
+    BITMAP* frame = nullptr;
+};
+
+TEST_F(ARefusedScreen, FullscreenLeavesTheGameInItsWindow) {
+    modesToRefuse = 1;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(pressF11On(frame), (std::vector<std::string>{"Allegro's fullscreen 1920x1200", "window 640x480"}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string("game: cannot switch to fullscreen: ") + kRefusal + "; staying in the window\n");
+    EXPECT_NE(screen, nullptr);
+}
+
+TEST_F(ARefusedScreen, FullscreenAndThenTheWindowEndTheGame) {
+    modesToRefuse = 2;
+    EXPECT_EXIT(pressF11On(frame), ::testing::ExitedWithCode(1),
+                "^game: cannot switch to fullscreen: no such mode; nor reopen the window: no such mode\n$");
+}
+
+TEST_F(ARefusedScreen, WindowAfterFullscreenEndsTheGame) {
+    pressF11On(frame);
+    modesToRefuse = 1;
+    EXPECT_EXIT(pressF11On(frame), ::testing::ExitedWithCode(1),
+                "^game: cannot switch back to the window: no such mode\n$");
+}
 
 }  // namespace

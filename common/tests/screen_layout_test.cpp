@@ -25,6 +25,11 @@ TEST(FullscreenLayout, CentresTheLargestWholeScale) {
     EXPECT_EQ(onFullHd.scale, 2);
     EXPECT_EQ(onFullHd.leftPx, 320);
     EXPECT_EQ(onFullHd.topPx, 60);
+    // Above the window's largest scale: the copy takes any.
+    const ScreenLayout on8k = fullscreenLayout(7680, 4320);
+    EXPECT_EQ(on8k.scale, 9);
+    EXPECT_EQ(on8k.leftPx, 960);
+    EXPECT_EQ(on8k.topPx, 0);
 }
 
 struct PointCase {
@@ -105,6 +110,6 @@ TEST_P(EnlargedFrame, MakesEachPixelABlockAndLeavesTheBorderAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EnlargedFrame,
                          ::testing::Values(windowLayout(1), windowLayout(2), windowLayout(3), ScreenLayout{2, 320, 60},
-                                           ScreenLayout{1, 7, 5}));
+                                           ScreenLayout{1, 7, 5}, ScreenLayout{9, 2, 1}));
 
 }  // namespace

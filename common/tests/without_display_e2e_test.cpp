@@ -1,7 +1,8 @@
-// Every listed game started with no display: it fails, and says why in the
-// exact words a player reads. The shared start-up's line is what a game says
-// unless its folder holds tests/no_display_report.txt, the whole report that
-// it gives instead, byte for byte.
+// Every listed game started with no display: it fails, and says why on
+// standard error in the exact words a player reads, with nothing on standard
+// output. The shared start-up's line is what a game says unless its folder
+// holds tests/no_display_report.txt, the whole report that it gives instead,
+// byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ class WithoutADisplay : public ::testing::TestWithParam<GameCase> {};
 TEST_P(WithoutADisplay, TheGameSaysWhyAndExitsNonZero) {
     e2e::GameProcess game(GetParam().program, nullptr);
     EXPECT_TRUE(e2e::exitsWithFailure(game, kExitSeconds));
-    EXPECT_EQ(game.output(), GetParam().report);
+    EXPECT_EQ(game.standardError(), GetParam().report);
+    EXPECT_EQ(game.standardOutput(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WithoutADisplay, ::testing::ValuesIn(listedGames()),

@@ -1,8 +1,9 @@
 // How the real hopscorch program ends when the desktop takes it away: its X
-// server killed, SIGINT, SIGTERM or SIGHUP, on its title screen and in play
-// with Space held; and how it goes on, played so that it stays in play, when
-// its wall clock steps or it is stopped and continued. Hopscorch shows no message
-// box once its window is open.
+// server killed, SIGINT, SIGTERM, SIGHUP or SIGQUIT, or its window destroyed,
+// on its title screen and in play with Space held; and how it goes on,
+// played so that it stays in play, when its wall clock steps or it is
+// stopped and continued (a game lost all the same is not held against the
+// fault). Hopscorch shows no message box once its window is open.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 constexpr double kIntoPlaySeconds = 2.0;
 
 TEST(HopscorchFaults, OnTheTitleScreen) {
-    e2e::FaultGroup group(GAME_PROGRAM);
+    e2e::FaultGroup group(GAME_PROGRAM, {}, e2e::kShownWindowFaults);
     for (e2e::FaultRun& run : group) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         ASSERT_TRUE(hopscorch_screen::showsTitle(e2e::waitForScreen(
@@ -30,7 +31,7 @@ TEST(HopscorchFaults, OnTheTitleScreen) {
 // Space held jumps again at each landing; a block may still end the game
 // before the fault, which is another moment the fault may land on.
 TEST(HopscorchFaults, InPlayWithSpaceHeld) {
-    e2e::FaultGroup group(GAME_PROGRAM);
+    e2e::FaultGroup group(GAME_PROGRAM, {}, e2e::kShownWindowFaults);
     for (e2e::FaultRun& run : group) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         ASSERT_NO_FATAL_FAILURE(hopscorch_screen::startFromTitle(run.display(), run.window));
@@ -45,7 +46,8 @@ TEST(HopscorchFaults, TimeFaultsInPlay) {
     for (e2e::TimeFaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
     // All five start together, each in play before its first block comes.
     group.play(kIntoPlaySeconds, hopscorch_screen::startAndJumpTheBlock);
-    group.expectEachGameToKeepRunning(kGameTitle, hopscorch_screen::jumpTheBlock);
+    // A block that gets through all the same ends the game: a lost game, not a fault.
+    group.expectEachGameToKeepRunning(kGameTitle, hopscorch_screen::jumpTheBlock, hopscorch_screen::showsGameOver);
 }
 
 }  // namespace

@@ -6,14 +6,8 @@
 set -uo pipefail
 stage="$1"
 packaging="$(dirname "$stage")/.."
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    printf 'FAIL %s\n' "$*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/shell_check.sh"
+work="$scratch"
 
 # A repository with stage.sh and what it reads, kept.txt, gone.txt and a
 # .gitignore of ignored.txt, all committed, into $1.

@@ -1,7 +1,8 @@
 // How the real quipsnap program ends when the desktop takes it away: its X
-// server killed, SIGINT, SIGTERM or SIGHUP, in each of its two start-up boxes
-// (no sound device), and, with a working silent device, on its first frames
-// and with the mouse button held on a card; and, in play, how it goes on
+// server killed, SIGINT, SIGTERM, SIGHUP or SIGQUIT, in each of its two
+// start-up boxes (no sound device), and, with a working silent device, on its
+// first frames and with the mouse button held on a card (its window destroyed
+// too); and, in play, how it goes on
 // when its wall clock steps or it is stopped and continued.
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
@@ -61,7 +62,7 @@ TEST(QuipsnapFaults, OnTheFirstFrames) {
 }
 
 TEST(QuipsnapFaults, WithTheMouseButtonHeldOnACard) {
-    e2e::FaultGroup group(GAME_PROGRAM, kSilentDevice);
+    e2e::FaultGroup group(GAME_PROGRAM, kSilentDevice, e2e::kShownWindowFaults);
     for (e2e::FaultRun& run : group) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::movePointer(run.display(), run.window, kFirstCardX, kFirstCardY);

@@ -1,6 +1,6 @@
 // How the real raymaze program ends when the desktop takes it away: its X
-// server killed, SIGINT, SIGTERM or SIGHUP, on its first frames and while a
-// key is held, and how it goes on when its wall clock steps or it is stopped
+// server killed, SIGINT, SIGTERM, SIGHUP or SIGQUIT, on its first frames and
+// while a key is held (its window destroyed too), and how it goes on when its wall clock steps or it is stopped
 // and continued. Raymaze shows no message box once its window is open.
 
 #include <X11/keysym.h>
@@ -20,7 +20,7 @@ TEST(RaymazeFaults, OnTheFirstFrames) {
 }
 
 TEST(RaymazeFaults, WhileWalkingWithAKeyHeld) {
-    e2e::FaultGroup group(GAME_PROGRAM);
+    e2e::FaultGroup group(GAME_PROGRAM, {}, e2e::kShownWindowFaults);
     for (e2e::FaultRun& run : group) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_Up);

@@ -1,6 +1,6 @@
 // How the real ridgewalk program ends when the desktop takes it away: its X
-// server killed, SIGINT, SIGTERM or SIGHUP, on its first frames, while a key
-// is held, and while its "Win!" or "Lose!" box is open; and how it goes on
+// server killed, SIGINT, SIGTERM, SIGHUP or SIGQUIT, on its first frames,
+// while a key is held (its window destroyed too), and while its "Win!" or "Lose!" box is open; and how it goes on
 // when its wall clock steps or it is stopped and continued.
 
 #include <X11/keysym.h>
@@ -22,7 +22,7 @@ TEST(RidgewalkFaults, OnTheFirstFrames) {
 }
 
 TEST(RidgewalkFaults, WhileWalkingWithAKeyHeld) {
-    e2e::FaultGroup group(GAME_PROGRAM);
+    e2e::FaultGroup group(GAME_PROGRAM, {}, e2e::kShownWindowFaults);
     for (e2e::FaultRun& run : group) {
         ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kGameTitle));
         e2e::keyDown(run.display(), XK_Right);

@@ -1,10 +1,11 @@
 // Every listed game on a desktop that runs already (scripts/check-desktops
 // starts each one, headless): its window appears, also beside a desktop that
 // is itself starting; a key reaches it; the desktop's own close ends it; F11
-// fills the monitor and F11 again puts the window back; a message box over
-// fullscreen shows above the game and is answered; at double dpi the window
-// is twice the frame in sharp blocks. smoke_report.h says how each result is
-// printed.
+// fills the monitor and F11 again puts the window back where the player had
+// moved it; a message box over fullscreen shows above the game, which stays
+// shown under it on a desktop that stacks its windows, and is answered; at
+// double dpi the window is twice the frame in sharp blocks. smoke_report.h
+// says how each result is printed.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "fullscreen_checks.h"
 #include "game_list.h"
 #include "output_capture.h"
+#include "player_move.h"
 #include "smoke_report.h"
 #include "window_manager.h"
 #include "x_session.h"
@@ -35,10 +37,13 @@ constexpr double kDesktopStartSeconds = 30.0;
 constexpr double kExitSeconds = 10.0;
 constexpr double kSwitchSeconds = 10.0;
 constexpr double kStaysSeconds = 1.0;
-// The game that opens message boxes over fullscreen at its start: quipsnap,
-// started fullscreen without a sound device, says so in two boxes.
-constexpr const char* kBoxGame = "quipsnap";
-constexpr int kSoundBoxes = 2;
+// Where the player moves the window's frame before F11: away from where a
+// window manager places a new window, so that coming back there is no chance.
+constexpr int kMovedToX = 200;
+constexpr int kMovedToY = 150;
+// Set by the script on a desktop that tiles its windows (i3, sway): there a
+// game's window steps aside for a box, which elsewhere shows above it.
+constexpr const char* kTilingVariable = "DESKTOP_TILES";
 
 e2e::XServer& desktop() {
     const char* display = std::getenv("DISPLAY");  // main has checked that it is set
@@ -103,6 +108,12 @@ TEST_P(OnTheDesktop, TheDesktopsCloseEndsIt) {
 
 TEST_P(OnTheDesktop, F11FillsTheMonitorAndF11AgainPutsItBack) {
     start();
+    const e2e::ScreenArea placed = e2e::areaOnScreen(display, window);
+    e2e::moveAsThePlayerDoes(display, window, kMovedToX, kMovedToY);
+    ASSERT_TRUE(e2e::waitUntil([&] { return e2e::areaOnScreen(display, window) != placed; }, kSwitchSeconds))
+        << "the desktop did not move the window from " << placed;
+    // Where the move left it, once the window manager is done with it.
+    e2e::sleepSeconds(kStaysSeconds);
     const e2e::ScreenArea windowed = e2e::areaOnScreen(display, window);
     const e2e::ScreenArea monitor = e2e::wholeScreen(display);
     e2e::holdKey(display, XK_F11);
@@ -134,22 +145,35 @@ bool outputShowsBox(Display* display, const e2e::ScreenArea& area) {
 }
 
 // Seen: stacked above the game's window and, where the output can be
-// captured (output_capture.h), showing on it, also where the two overlap:
-// a box mostly in sight can still have the game drawn over its middle.
+// captured (output_capture.h), showing on it where the window manager has
+// placed it, also where the two overlap: a box mostly in sight can still have
+// the game drawn over its middle. The game stays shown on a desktop that
+// stacks its windows.
 TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
-    if (std::find(kGames.begin(), kGames.end(), kBoxGame) == kGames.end()) GTEST_SKIP() << kBoxGame << " is not listed";
+    const std::vector<GameCase> games = listedGames();
+    const auto boxGame =
+        std::find_if(games.begin(), games.end(), [](const GameCase& game) { return game.soundBoxes > 0; });
+    if (boxGame == games.end()) GTEST_SKIP() << "no listed game opens boxes at its start";
+    const bool tiling = std::getenv(kTilingVariable) != nullptr;
     Display* display = desktop().connection();
-    const std::string title = windowTitle(kBoxGame);
-    e2e::GameProcess game(programPath(kBoxGame), &desktop(), e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
-    for (int shown = 1; shown <= kSoundBoxes; ++shown) {
+    const std::string& title = boxGame->title;
+    e2e::GameProcess game(boxGame->program, &desktop(), e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
+    for (int shown = 1; shown <= boxGame->soundBoxes; ++shown) {
         const e2e::MessageBox box = game.requireMessageBox(kStartSeconds);
         EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box.window); }, kSwitchSeconds))
             << "box " << shown << " is under a window";
-        const e2e::ScreenArea boxArea = e2e::areaOnScreen(display, box.window);
-        EXPECT_TRUE(e2e::waitUntil([&] { return outputShowsBox(display, boxArea); }, kSwitchSeconds))
+        // Read at each look: the window manager may place the box after it shows.
+        e2e::ScreenArea boxArea;
+        const auto boxShowsWherePlaced = [&] {
+            boxArea = e2e::areaOnScreen(display, box.window);
+            return outputShowsBox(display, boxArea);
+        };
+        EXPECT_TRUE(e2e::waitUntil(boxShowsWherePlaced, kSwitchSeconds))
             << "box " << shown << " (" << boxArea << ") does not show on the output";
         // A game that stepped aside for the box shows nowhere.
         const Window gameWindow = game.windowShownNow(title);
+        EXPECT_TRUE(tiling || gameWindow != 0)
+            << "the game stepped aside for box " << shown << " on a stacking desktop";
         const e2e::ScreenArea overlap =
             gameWindow == 0 ? e2e::ScreenArea{} : e2e::overlapOf(boxArea, e2e::areaOnScreen(display, gameWindow));
         EXPECT_TRUE(overlap.width == 0 ||

@@ -11,14 +11,14 @@ namespace {
 // Past the bound, how long a run is still waited for before it counts as hung.
 constexpr double kHangSeconds = 10.0;
 
-const Fault kFaults[] = {Fault::ServerKilled, Fault::Interrupt, Fault::Terminate, Fault::HangUp};
-
 const char* nameOf(Fault fault) {
     switch (fault) {
         case Fault::ServerKilled: return "X server killed";
         case Fault::Interrupt: return "SIGINT";
         case Fault::Terminate: return "SIGTERM";
         case Fault::HangUp: return "SIGHUP";
+        case Fault::Quit: return "SIGQUIT";
+        case Fault::WindowDestroyed: return "window destroyed";
     }
     return "?";
 }
@@ -28,7 +28,9 @@ int signalOf(Fault fault) {
         case Fault::Interrupt: return SIGINT;
         case Fault::Terminate: return SIGTERM;
         case Fault::HangUp: return SIGHUP;
-        case Fault::ServerKilled: break;
+        case Fault::Quit: return SIGQUIT;
+        case Fault::ServerKilled:
+        case Fault::WindowDestroyed: break;
     }
     return 0;
 }
@@ -65,10 +67,12 @@ struct Ending {
     if (!ending.ended) return failure << "still running " << kHangSeconds << " s later; output: " << run.game->output();
     const std::string output = run.game->output();
     const ExitResult& result = ending.result;
-    if (run.fault == Fault::ServerKilled) {
+    if (signalOf(run.fault) == 0) {
         if (!result.exited) return failure << "ended by signal " << result.signal << "; output: " << output;
         if (result.status == 0) return failure << "exited with status 0; output: " << output;
-        const std::string line = game + ": lost the connection to the display " + display + "\n";
+        const std::string line =
+            game + (run.fault == Fault::ServerKilled ? ": lost the connection to the display " + display + "\n"
+                                                     : std::string(": the window was destroyed from outside\n"));
         if (output.find(line) == std::string::npos) return failure << "no line \"" << line << "\"; output: " << output;
     } else {
         if (result.exited)
@@ -78,7 +82,8 @@ struct Ending {
             return failure << "ended by signal " << result.signal << " instead of " << signalOf(run.fault)
                            << "; output: " << output;
     }
-    if (output.find("Shutting down Allegro") != std::string::npos) return failure << "output: " << output;
+    for (const char* foreignText : {"Shutting down Allegro", "X Error"})
+        if (output.find(foreignText) != std::string::npos) return failure << "output: " << output;
     if (ending.seconds > kFaultEndSeconds)
         return failure << "ended as specified, but " << ending.seconds << " s after the fault; the bound is "
                        << kFaultEndSeconds << " s";
@@ -98,10 +103,12 @@ struct Ending {
 
 }  // namespace
 
-FaultGroup::FaultGroup(const std::string& program, const GameProcess::Options& options) {
-    for (Fault fault : kFaults) {
+FaultGroup::FaultGroup(const std::string& program, const GameProcess::Options& options,
+                       const std::vector<Fault>& faults, const std::function<void(const XServer&)>& beforeTheGame) {
+    for (Fault fault : faults) {
         FaultRun run;
         run.fault = fault;
+        if (beforeTheGame) beforeTheGame(*run.server);
         run.game = std::make_unique<GameProcess>(program, run.server.get(), options);
         runs_.push_back(std::move(run));
     }
@@ -113,10 +120,14 @@ void FaultGroup::expectEachFaultToEndTheGame(const std::string& game) {
     for (FaultRun& run : runs_) {
         displays.push_back(run.server->display());
         dealt.push_back(Clock::now());
-        if (run.fault == Fault::ServerKilled)
+        if (run.fault == Fault::ServerKilled) {
             run.server->crash();
-        else
+        } else if (run.fault == Fault::WindowDestroyed) {
+            XDestroyWindow(run.display(), run.window);
+            XFlush(run.display());
+        } else {
             kill(run.game->pid(), signalOf(run.fault));
+        }
     }
 
     // Round by round, so that each run's end is seen soon after it comes.

@@ -3,9 +3,14 @@
 #include <X11/keysym.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
+#include <thread>
+
+#include "frame.h"
 
 namespace e2e {
 namespace {
@@ -40,32 +45,70 @@ const char* wallClockOffsetOf(TimeFault fault) {
     return nullptr;
 }
 
-int roundedRatio(double seconds, double unitSeconds) { return static_cast<int>(std::lround(seconds / unitSeconds)); }
+// Each run's player, from construction to destruction: on a thread of its
+// own, with a connection of its own (opened and closed here, since Xlib
+// without XInitThreads wants one thread at a time on its calls at large),
+// a shot of its game every kPlayerLookSeconds.
+class Players {
+public:
+    Players(std::vector<TimeFaultRun>& runs, const Player& play) {
+        if (!play) return;
+        for (TimeFaultRun& run : runs) {
+            Display* display = XOpenDisplay(run.server->display().c_str());
+            if (display == nullptr) fail("cannot open a player's connection to " + run.server->display());
+            connections_.push_back(display);
+            const Window window = run.window;
+            threads_.emplace_back([this, display, window, play] {
+                while (!stopping_) {
+                    if (std::optional<Image> shot = screenshotIfShown(display, window, kFrameWidthPx, kFrameHeightPx))
+                        play(display, *shot);
+                    sleepSeconds(kPlayerLookSeconds);
+                }
+            });
+        }
+    }
+    ~Players() {
+        stopping_ = true;
+        for (std::thread& thread : threads_) thread.join();
+        for (Display* display : connections_) XCloseDisplay(display);
+    }
+    Players(const Players&) = delete;
+    Players& operator=(const Players&) = delete;
 
-// Watches every run for the given time, a shot every kShotSeconds shown to
-// the player, and compares its frame every kFrameCompareSeconds with the
-// one before; gives for each run the seconds into the watch at which its
-// frame had not changed (none for a game that kept running).
+private:
+    std::atomic<bool> stopping_{false};
+    std::vector<Display*> connections_;
+    std::vector<std::thread> threads_;
+};
+
+// Watches every run for the given time and compares its frame every
+// kFrameCompareSeconds with the one before; gives for each run the seconds
+// into the watch at which its frame had not changed (none for a game that
+// kept running). A run whose frame shows its end is marked in endedAt (the
+// seconds into this watch, or 0 when it had ended before) and no longer
+// watched.
 std::vector<std::vector<double>> momentsStoodStill(std::vector<TimeFaultRun>& runs, double seconds,
-                                                   const Player& play) {
+                                                   const EndShown& ended, std::vector<std::optional<double>>& endedAt) {
     std::vector<Image> compared;
     compared.reserve(runs.size());
     for (TimeFaultRun& run : runs) compared.push_back(screenshot(run.display(), run.window));
     std::vector<std::vector<double>> stood(runs.size());
-    const int shotsPerComparison = roundedRatio(kFrameCompareSeconds, kShotSeconds);
-    const int shots = roundedRatio(seconds, kShotSeconds);
-    for (int shotNumber = 1; shotNumber <= shots; ++shotNumber) {
-        sleepSeconds(kShotSeconds);
-        const bool comparing = shotNumber % shotsPerComparison == 0;
-        if (!play && !comparing) continue;
+    const int comparisons = static_cast<int>(std::lround(seconds / kFrameCompareSeconds));
+    for (int comparison = 1; comparison <= comparisons; ++comparison) {
+        sleepSeconds(kFrameCompareSeconds);
         for (size_t i = 0; i < runs.size(); ++i) {
+            if (endedAt[i]) continue;
             Image shot = screenshot(runs[i].display(), runs[i].window);
-            if (play) play(runs[i].display(), shot);
-            if (!comparing) continue;
-            if (shot.pixels == compared[i].pixels) stood[i].push_back(shotNumber * kShotSeconds);
+            if (ended && ended(shot)) {
+                endedAt[i] = comparison * kFrameCompareSeconds;
+                continue;
+            }
+            if (shot.pixels == compared[i].pixels) stood[i].push_back(comparison * kFrameCompareSeconds);
             compared[i] = std::move(shot);
         }
     }
+    for (std::optional<double>& end : endedAt)
+        if (end) end = 0;  // for the next watch
     return stood;
 }
 
@@ -96,30 +139,40 @@ TimeFaultGroup::TimeFaultGroup(const std::string& program, const GameProcess::Op
     }
 }
 
-void TimeFaultGroup::play(double seconds, const Player& play) { momentsStoodStill(runs_, seconds, play); }
+void TimeFaultGroup::play(double seconds, const Player& play) {
+    const Players players(runs_, play);
+    sleepSeconds(seconds);
+}
 
-void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const Player& play) {
-    const std::vector<std::vector<double>> before = momentsStoodStill(runs_, kWatchSeconds, play);
-    for (size_t i = 0; i < runs_.size(); ++i)
-        ASSERT_FALSE(stoodStillTwiceInARow(before[i]))
-            << game << " stood still before its fault (" << nameOf(runs_[i].fault) << ") at s" << listed(before[i]);
+void TimeFaultGroup::expectEachGameToKeepRunning(const std::string& game, const Player& play, const EndShown& ended) {
+    std::vector<std::optional<double>> endedAt(runs_.size());
+    std::vector<std::vector<double>> after;
+    {
+        const Players players(runs_, play);
+        const std::vector<std::vector<double>> before = momentsStoodStill(runs_, kWatchSeconds, ended, endedAt);
+        for (size_t i = 0; i < runs_.size(); ++i)
+            ASSERT_FALSE(stoodStillTwiceInARow(before[i]))
+                << game << " stood still before its fault (" << nameOf(runs_[i].fault) << ") at s" << listed(before[i]);
 
-    for (TimeFaultRun& run : runs_)
-        if (run.fault == TimeFault::StoppedFiveSeconds) kill(run.game->pid(), SIGSTOP);
-    momentsStoodStill(runs_, kStopSeconds, play);
-    for (TimeFaultRun& run : runs_) {
-        if (run.fault == TimeFault::StoppedFiveSeconds)
-            kill(run.game->pid(), SIGCONT);
-        else
-            run.wallClock->setOffset(wallClockOffsetOf(run.fault));
+        for (TimeFaultRun& run : runs_)
+            if (run.fault == TimeFault::StoppedFiveSeconds) kill(run.game->pid(), SIGSTOP);
+        sleepSeconds(kStopSeconds);
+        for (TimeFaultRun& run : runs_) {
+            if (run.fault == TimeFault::StoppedFiveSeconds)
+                kill(run.game->pid(), SIGCONT);
+            else
+                run.wallClock->setOffset(wallClockOffsetOf(run.fault));
+        }
+        after = momentsStoodStill(runs_, kWatchSeconds, ended, endedAt);
     }
-    const std::vector<std::vector<double>> after = momentsStoodStill(runs_, kWatchSeconds, play);
 
     for (TimeFaultRun& run : runs_) keyDown(run.display(), XK_Escape);
     for (size_t i = 0; i < runs_.size(); ++i) {
         const ::testing::AssertionResult escaped = exitsCleanly(*runs_[i].game, kEscapeSeconds);
-        std::printf("%-10s | %-20s | %-40s | %s\n", game.c_str(), nameOf(runs_[i].fault),
-                    after[i].empty() ? "frames kept changing" : ("stood still at s" + listed(after[i])).c_str(),
+        const std::string course = !after[i].empty() ? "stood still at s" + listed(after[i])
+                                   : endedAt[i]      ? "ended by its rules (not a fault)"
+                                                     : "frames kept changing";
+        std::printf("%-10s | %-20s | %-40s | %s\n", game.c_str(), nameOf(runs_[i].fault), course.c_str(),
                     escaped ? "Escape: status 0" : "Escape did not end it with status 0");
         EXPECT_FALSE(stoodStillTwiceInARow(after[i]))
             << game << ", " << nameOf(runs_[i].fault) << ": its frame stood still at s" << listed(after[i])

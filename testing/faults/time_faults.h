@@ -36,15 +36,21 @@ struct TimeFaultRun : GameRun {
 
 // How long a game is watched before and after its fault, and how often its
 // frames are compared: a game in play changes its frame within that time.
-// Between comparisons a player may look at each shot and press keys.
+// Meanwhile a player may look at its game every kPlayerLookSeconds.
 constexpr double kWatchSeconds = 2.0;
 constexpr double kFrameCompareSeconds = 0.4;
-constexpr double kShotSeconds = 0.1;
+constexpr double kPlayerLookSeconds = 0.01;
 constexpr double kStopSeconds = 5.0;
 
 // Plays a game that needs a player to stay in play: sees a shot of its
-// window and presses or releases keys on its display.
+// window and presses or releases keys on its display. Each run's player
+// plays on a thread and a connection of its own, so that no run waits on the
+// looks at the others.
 using Player = std::function<void(Display* display, const Image& shot)>;
+
+// Whether a shot shows the game ended by its own rules (lost, say): from
+// then on its frame may stand still, which is then no fault's doing.
+using EndShown = std::function<bool(const Image& shot)>;
 
 class TimeFaultGroup {
 public:
@@ -61,10 +67,11 @@ public:
     // the stop lasting kStopSeconds and the clock steps made as the stopped
     // run continues, and expects each game's frames to keep changing over the
     // next kWatchSeconds (never the same frame at two comparisons in a row)
-    // and Escape then to end it with status 0. Prints one
+    // and Escape then to end it with status 0. A run whose compared frame
+    // shows its end (ended) is held to that only until then. Prints one
     // line per run: the game, the fault and how it went. The player, if
     // any, plays every run all along, the stopped one included.
-    void expectEachGameToKeepRunning(const std::string& game, const Player& play = {});
+    void expectEachGameToKeepRunning(const std::string& game, const Player& play = {}, const EndShown& ended = {});
 
 private:
     std::vector<TimeFaultRun> runs_;

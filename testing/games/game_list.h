@@ -1,7 +1,9 @@
 #pragma once
 // The games of packaging/games.txt (the GAMES definition), their window
-// titles from their descriptors (GAME_TITLES, in the same order) and their
-// programs in the build (BUILD_DIR), for the tests over every game;
+// titles from their descriptors (GAME_TITLES, in the same order), the boxes
+// each opens at its start without a sound device (add_game's SOUND_BOXES,
+// GAME_SOUND_BOXES in the same order) and their programs in the build
+// (BUILD_DIR), for the tests over every game;
 // use_games_list() in testing/CMakeLists.txt gives them to a test.
 
 #include <algorithm>
@@ -20,6 +22,7 @@ inline std::vector<std::string> words(const char* text) {
 
 inline const std::vector<std::string> kGames = words(GAMES);
 inline const std::vector<std::string> kTitles = words(GAME_TITLES);
+inline const std::vector<std::string> kSoundBoxCounts = words(GAME_SOUND_BOXES);
 // The games whose frame changes while no key is pressed (add_game's
 // MOVES_WHILE_IDLE).
 inline const std::vector<std::string> kGamesMovingWhileIdle = words(GAMES_MOVING_WHILE_IDLE);
@@ -29,6 +32,13 @@ inline std::string windowTitle(const std::string& game) {
     for (std::size_t i = 0; i < kGames.size() && i < kTitles.size(); ++i)
         if (kGames[i] == game) return kTitles[i];
     return {};
+}
+
+// How many message boxes the game opens at its start without a sound device.
+inline int soundBoxesAtStart(const std::string& game) {
+    for (std::size_t i = 0; i < kGames.size() && i < kSoundBoxCounts.size(); ++i)
+        if (kGames[i] == game) return std::stoi(kSoundBoxCounts[i]);
+    return 0;
 }
 
 // The game's program, as the build made it.
@@ -44,6 +54,7 @@ struct GameCase {
     std::string program;
     std::string title;
     bool standsStill;  // shows the same frame while no key is pressed
+    int soundBoxes;    // the message boxes it opens at its start without a sound device
 };
 inline void PrintTo(const GameCase& game, std::ostream* out) { *out << game.title; }
 
@@ -51,6 +62,6 @@ inline std::vector<GameCase> listedGames() {
     std::vector<GameCase> games;
     games.reserve(kGames.size());
     for (const std::string& game : kGames)
-        games.push_back({programPath(game), windowTitle(game), standsStillWhileIdle(game)});
+        games.push_back({programPath(game), windowTitle(game), standsStillWhileIdle(game), soundBoxesAtStart(game)});
     return games;
 }

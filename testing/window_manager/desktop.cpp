@@ -19,14 +19,13 @@ constexpr int kDoubleScale = 2;
 // A pager's request, in _NET_CLOSE_WINDOW's source field: the desktop's own.
 constexpr long kSourcePager = 2;
 
-// Whether each block of kDoubleScale x kDoubleScale pixels is one colour.
-// Across a row that always holds; down the rows only in a frame that stands
-// still, since a shot may come between the copies of a block's two lines.
-::testing::AssertionResult inSharpBlocks(const Image& shot, bool rowsToo) {
+}  // namespace
+
+::testing::AssertionResult inSharpBlocks(const Image& shot, int scale, bool rowsToo) {
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
-            const int left = x - x % kDoubleScale;
-            const int top = rowsToo ? y - y % kDoubleScale : y;
+            const int left = x - x % scale;
+            const int top = rowsToo ? y - y % scale : y;
             if (shot.at(x, y) != shot.at(left, top))
                 return ::testing::AssertionFailure()
                        << "pixel (" << x << "," << y << ") differs from its block's first, (" << left << "," << top
@@ -34,8 +33,6 @@ constexpr long kSourcePager = 2;
         }
     return ::testing::AssertionSuccess();
 }
-
-}  // namespace
 
 GameProcess::Options withArguments(const std::string& arguments, Sound sound) {
     return {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments}, .sound = sound};
@@ -75,7 +72,7 @@ Image comparableFrame(Display* display, Window window, bool standsStill, double 
     if (area.width != kDoubleScale * kFrameWidthPx || area.height != kDoubleScale * kFrameHeightPx)
         return ::testing::AssertionFailure() << "the window is " << area.width << "x" << area.height;
     return inSharpBlocks(comparableFrame(display, window, standsStill, timeoutSeconds, area.width, area.height),
-                         standsStill);
+                         kDoubleScale, standsStill);
 }
 
 KeptResources::KeptResources(Display* display) : display_(display) {
@@ -103,7 +100,8 @@ KeptResources::~KeptResources() {
 }
 
 void closeAsTheDesktopDoes(Display* display, Window window) {
-    const std::vector<long> supported = readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTED");
+    const std::vector<long> supported =
+        readPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
     const long closeWindow = static_cast<long>(XInternAtom(display, "_NET_CLOSE_WINDOW", False));
     if (std::find(supported.begin(), supported.end(), closeWindow) == supported.end()) {
         pressCloseButton(display, window);

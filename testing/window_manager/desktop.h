@@ -42,6 +42,11 @@ Image settledFrame(Display* display, Window window, double timeoutSeconds, int w
 Image comparableFrame(Display* display, Window window, bool standsStill, double timeoutSeconds,
                       int widthPx = kFrameWidthPx, int heightPx = kFrameHeightPx);
 
+// Whether each block of scale x scale pixels is one colour. Across a row
+// that always holds; down the rows only in a frame that stands still, since a
+// shot may come between the copies of a block's lines.
+::testing::AssertionResult inSharpBlocks(const Image& shot, int scale, bool rowsToo);
+
 // Whether the window is twice the frame's size and shows the frame in sharp
 // 2x2 blocks, as at a desktop's double scale.
 ::testing::AssertionResult twiceTheFrameInSharpBlocks(Display* display, Window window, bool standsStill,

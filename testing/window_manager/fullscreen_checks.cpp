@@ -53,12 +53,13 @@ void splitIntoTwoMonitors(const XServer& server) {
 }
 
 bool inClientList(Display* display, Window window) {
-    const std::vector<long> clients = readCardinals(display, DefaultRootWindow(display), "_NET_CLIENT_LIST");
+    const std::vector<long> clients =
+        readPropertyLongs(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW);
     return std::find(clients.begin(), clients.end(), static_cast<long>(window)) != clients.end();
 }
 
 bool hasWindowState(Display* display, Window window, const char* state) {
-    const std::vector<long> states = readCardinals(display, window, "_NET_WM_STATE");
+    const std::vector<long> states = readPropertyLongs(display, window, "_NET_WM_STATE", XA_ATOM);
     const long atom = static_cast<long>(XInternAtom(display, state, False));
     return std::find(states.begin(), states.end(), atom) != states.end();
 }

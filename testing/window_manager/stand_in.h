@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in window manager (stand_in_window_manager.cpp) on a harness X
 // server: it holds every map request, as openbox may while it starts, or
-// refuses fullscreen, as a window manager may, so that a test meets that case
+// refuses fullscreen or sets broken frame extents, as a window manager may, so that a test meets that case
 // every time.
 
 #include <sys/types.h>
@@ -14,6 +14,7 @@ enum class HeldMaps {
     UntilFrameExtentsAsked,  // mapped once a _NET_REQUEST_FRAME_EXTENTS for the window comes
     Forever,
     NoneAndFullscreenRefused,  // mapped at once; fullscreen listed in _NET_SUPPORTED, never given
+    NoneAndShortFrameExtents,  // mapped at once, with a _NET_FRAME_EXTENTS of two values
 };
 
 // Runs from the moment the constructor returns (its check window named on

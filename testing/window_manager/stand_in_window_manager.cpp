@@ -3,11 +3,14 @@
 // starts, and maps a window only once a _NET_REQUEST_FRAME_EXTENTS for that
 // window has come; with --never-map, never. With --refuse-fullscreen it maps
 // each window at once and lists _NET_WM_STATE_FULLSCREEN in _NET_SUPPORTED,
-// but never makes a window fullscreen, as a window manager may refuse to. It
-// names its check window on the root (_NET_SUPPORTING_WM_CHECK), and lists
+// but never makes a window fullscreen, as a window manager may refuse to.
+// With --short-frame-extents it maps each window at once and gives it a
+// _NET_FRAME_EXTENTS of two values where four belong, as a broken window
+// manager may. It names its check window on the root (_NET_SUPPORTING_WM_CHECK), and lists
 // the windows it holds in the root's _STAND_IN_HELD_MAPS, so that a test sees
 // a program waiting for its map. It runs until it is killed or its display
-// goes away.
+// goes away. The display comes as its second argument, not in DISPLAY, so
+// that it is not taken for a process of the game's own.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -19,7 +22,7 @@
 
 namespace {
 
-enum class Maps { OnFrameExtentsAsked, Never, AtOnce };
+enum class Maps { OnFrameExtentsAsked, Never, AtOnce, AtOnceWithShortFrameExtents };
 
 struct Atoms {
     Atom supportingCheck;
@@ -58,14 +61,17 @@ Maps mapsFrom(int argc, char** argv) {
     if (argc < 2) return Maps::OnFrameExtentsAsked;
     if (std::strcmp(argv[1], "--never-map") == 0) return Maps::Never;
     if (std::strcmp(argv[1], "--refuse-fullscreen") == 0) return Maps::AtOnce;
+    if (std::strcmp(argv[1], "--short-frame-extents") == 0) return Maps::AtOnceWithShortFrameExtents;
     return Maps::OnFrameExtentsAsked;
 }
 
-// Frames of no size: what the request asks the window manager to tell.
-void answerFrameExtents(Display* display, Window window, const Atoms& atoms) {
+// Frames of no size: what the request asks the window manager to tell; cut
+// short to left and right alone where the stand-in plays a broken one.
+void answerFrameExtents(Display* display, Window window, const Atoms& atoms, Maps maps) {
     const long none[4] = {0, 0, 0, 0};
+    const int count = maps == Maps::AtOnceWithShortFrameExtents ? 2 : 4;
     XChangeProperty(display, window, atoms.frameExtents, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(none), 4);
+                    reinterpret_cast<const unsigned char*>(none), count);
 }
 
 void grantConfigure(Display* display, const XConfigureRequestEvent& request) {
@@ -84,7 +90,7 @@ void grantConfigure(Display* display, const XConfigureRequestEvent& request) {
 
 int main(int argc, char** argv) {
     const Maps maps = mapsFrom(argc, argv);
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(argc > 2 ? argv[2] : nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "stand_in_window_manager: no display\n");
         return 1;
@@ -114,14 +120,16 @@ int main(int argc, char** argv) {
         } else if (event.type == ConfigureRequest) {
             grantConfigure(display, event.xconfigurerequest);
         } else if (event.type == ClientMessage && event.xclient.message_type == atoms.requestFrameExtents) {
-            answerFrameExtents(display, event.xclient.window, atoms);
+            answerFrameExtents(display, event.xclient.window, atoms, maps);
             requested.insert(event.xclient.window);
         } else if (event.type == DestroyNotify) {
             held.erase(event.xdestroywindow.window);
             requested.erase(event.xdestroywindow.window);
         }
         for (auto window = held.begin(); window != held.end();) {
-            if (maps == Maps::AtOnce || (maps == Maps::OnFrameExtentsAsked && requested.count(*window) != 0)) {
+            if (maps == Maps::AtOnceWithShortFrameExtents) answerFrameExtents(display, *window, atoms, maps);
+            if (maps == Maps::AtOnce || maps == Maps::AtOnceWithShortFrameExtents ||
+                (maps == Maps::OnFrameExtentsAsked && requested.count(*window) != 0)) {
                 XMapWindow(display, *window);
                 window = held.erase(window);
             } else {

@@ -115,7 +115,7 @@ std::string freshDirectory(const std::string& name) {
 }
 
 bool checkWindowNamed(Display* display) {
-    return !readCardinals(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
+    return !readPropertyLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
 pid_t startWindowManager(const XServer& server, const std::string& name, const std::function<void()>& exec) {
@@ -149,7 +149,7 @@ ScreenArea wholeScreen(Display* display) {
 }
 
 ScreenArea workArea(Display* display) {
-    const std::vector<long> area = readCardinals(display, DefaultRootWindow(display), "_NET_WORKAREA");
+    const std::vector<long> area = readPropertyLongs(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
     if (area.size() < 4) return {};
     return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
@@ -162,7 +162,8 @@ enum class TitleBarEnd { Left, Right };
 
 // The square a title bar's button or icon takes at one end of it.
 ScreenArea titleBarSquare(Display* display, Window window, TitleBarEnd end) {
-    const std::vector<long> extents = readCardinals(display, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    const std::vector<long> extents =
+        readPropertyLongs(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left, right, top, bottom
     const ScreenArea inside = areaOnScreen(display, window);
     if (extents.size() < 4) return {};
     const int titleBarPx = static_cast<int>(extents[2]);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -84,6 +85,20 @@ Window windowShowingGame(Display* display, const std::string& title) {
     return shown;
 }
 
+// The part of the window that lies on the screen: a window larger than a
+// small screen shows only that much.
+std::optional<Image> shotOfItsPartOnScreen(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const int widthPx = std::min(attributes.width, DisplayWidth(display, DefaultScreen(display)) - std::max(x, 0));
+    const int heightPx = std::min(attributes.height, DisplayHeight(display, DefaultScreen(display)) - std::max(y, 0));
+    return screenshotIfShown(display, window, widthPx, heightPx);
+}
+
 bool hasFocus(Display* display, Window window) {
     Window focused = 0;
     int revertTo = 0;
@@ -111,10 +126,33 @@ std::string newRunMarker() {
     return std::string(kRunMarkerName) + id;
 }
 
+// A new file for a stream of the program; PATH is set to its name.
+int temporaryFile(std::string& path) {
+    char pathTemplate[] = "/tmp/game-output-XXXXXX";
+    const int fd = mkstemp(pathTemplate);
+    if (fd < 0) fail("mkstemp failed");
+    path = pathTemplate;
+    return fd;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The tester's display, locale and desktop scale, which would change what a
+// game shows (a comma-decimal locale, GDK_SCALE=2): a test sets them itself.
+bool choosesDisplayOrScale(std::string_view entry) {
+    return entry.starts_with("DISPLAY=") || entry.starts_with("LANG=") || entry.starts_with("LC_") ||
+           entry.starts_with("GDK_SCALE=");
+}
+
 // In a child before exec: the signals a desktop sends, and the one a lost
 // connection raises, at their default actions, whatever the tester's shell set.
 void startLikeADesktop() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -126,16 +164,14 @@ GameProcess::GameProcess(const std::string& program, XServer* server) : GameProc
 
 GameProcess::GameProcess(const std::string& program, XServer* server, const Options& options)
     : server_(server), runMarker_(newRunMarker()), soundHome_(options.sound) {
-    char pathTemplate[] = "/tmp/game-output-XXXXXX";
-    int outputFd = mkstemp(pathTemplate);
-    if (outputFd < 0) fail("mkstemp failed");
-    outputPath_ = pathTemplate;
+    const int outputFd = temporaryFile(outputPath_);
+    const int errorFd = temporaryFile(errorPath_);
 
     std::vector<std::string> environment;
-    // The run's own display and marker, never those the test was started with.
+    // The run's own marker, never one that the test was started with.
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view variable = *entry;
-        if (!variable.starts_with("DISPLAY=") && !variable.starts_with(kRunMarkerName)) environment.push_back(*entry);
+        if (!choosesDisplayOrScale(variable) && !variable.starts_with(kRunMarkerName)) environment.push_back(*entry);
     }
     if (server != nullptr) environment.push_back("DISPLAY=" + server->display());
     environment.push_back(runMarker_);
@@ -150,7 +186,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
         endWithParent();
         startLikeADesktop();
         dup2(outputFd, STDOUT_FILENO);
-        dup2(outputFd, STDERR_FILENO);
+        dup2(errorFd, STDERR_FILENO);
         redirectToDevNull(O_RDONLY, {STDIN_FILENO});
         std::vector<char*> argv, envp;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -161,6 +197,7 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
         _exit(kChildNotStarted);
     }
     close(outputFd);
+    close(errorFd);
 }
 
 GameProcess::~GameProcess() {
@@ -169,6 +206,7 @@ GameProcess::~GameProcess() {
         killAndReap(pid_, SIGKILL);
     }
     unlink(outputPath_.c_str());
+    unlink(errorPath_.c_str());
 }
 
 std::vector<pid_t> GameProcess::descendants() const {
@@ -181,12 +219,11 @@ std::vector<pid_t> GameProcess::descendants() const {
     return family;
 }
 
-std::string GameProcess::output() const {
-    std::ifstream file(outputPath_);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string GameProcess::standardOutput() const { return contentsOf(outputPath_); }
+
+std::string GameProcess::standardError() const { return contentsOf(errorPath_); }
+
+std::string GameProcess::output() const { return standardOutput() + standardError(); }
 
 ExitResult GameProcess::waitForExit(double timeoutSeconds) {
     ExitResult result;
@@ -237,9 +274,7 @@ Window GameProcess::waitUntilReady(const std::string& title, double timeoutSecon
             focus(display, window);
             return false;
         }
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display, window, &attributes)) return false;
-        const std::optional<Image> shot = screenshotIfShown(display, window, attributes.width, attributes.height);
+        const std::optional<Image> shot = shotOfItsPartOnScreen(display, window);
         return shot && showsADrawnFrame(*shot);
     };
     if (waitUntil(ready, timeoutSeconds)) return window;

@@ -32,7 +32,7 @@ struct MessageBox {
 
 // The real program, with its output captured. With no server it runs
 // without DISPLAY. It starts as a desktop starts a program: SIGINT, SIGTERM,
-// SIGHUP and SIGPIPE at their default actions and no signal blocked, and
+// SIGHUP, SIGQUIT and SIGPIPE at their default actions and no signal blocked, and
 // with the sound that the options choose (sound_environment.h).
 class GameProcess {
 public:
@@ -49,6 +49,9 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     pid_t pid() const { return pid_; }
+    std::string standardOutput() const;
+    std::string standardError() const;
+    // Both: what it wrote on standard output, then on standard error.
     std::string output() const;
     // The "NAME=value" entry that the game's environment holds and passes on
     // to every process it starts, unique on the machine: display numbers
@@ -89,6 +92,7 @@ private:
     pid_t pid_ = -1;
     bool reaped_ = false;
     std::string outputPath_;
+    std::string errorPath_;
     std::string runMarker_;
     SoundHome soundHome_;
 };

@@ -7,24 +7,17 @@ namespace e2e {
 namespace {
 
 // Far more than any icon set: _NET_WM_ICON is read whole in one request.
-constexpr long kMostCardinalsRead = 1 << 22;
+constexpr long kMostIconValues = 1 << 22;
 
 }  // namespace
 
-std::vector<long> readCardinals(Display* display, Window window, const char* property) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, kMostCardinalsRead, False,
-                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
-        format == 32) {
-        const long* longs = reinterpret_cast<const long*>(data);
-        values.assign(longs, longs + count);
-    }
-    if (data != nullptr) XFree(data);
-    return values;
+void writeProperty(Display* display, Window window, const char* property, Atom type, int format,
+                   const std::vector<long>& values) {
+    const std::vector<unsigned char> bytes(values.begin(), values.end());
+    const unsigned char* data = format == 8 ? bytes.data() : reinterpret_cast<const unsigned char*>(values.data());
+    XChangeProperty(display, window, XInternAtom(display, property, False), type, format, PropModeReplace, data,
+                    static_cast<int>(values.size()));
+    XSync(display, False);
 }
 
 WindowClass readWindowClass(Display* display, Window window) {
@@ -38,7 +31,7 @@ WindowClass readWindowClass(Display* display, Window window) {
 }
 
 std::optional<long> readWindowPid(Display* display, Window window) {
-    std::vector<long> values = readCardinals(display, window, "_NET_WM_PID");
+    std::vector<long> values = readPropertyLongs(display, window, "_NET_WM_PID", XA_CARDINAL);
     if (values.size() != 1) return std::nullopt;
     return values[0];
 }
@@ -52,7 +45,7 @@ std::string readClientMachine(Display* display, Window window) {
 }
 
 std::vector<Image> readWindowIcons(Display* display, Window window) {
-    std::vector<long> values = readCardinals(display, window, "_NET_WM_ICON");
+    std::vector<long> values = readPropertyLongs(display, window, "_NET_WM_ICON", XA_CARDINAL, kMostIconValues);
     std::vector<Image> icons;
     // Each icon: its width, its height, then its pixels; a short one ends the list.
     for (size_t at = 0; at + 2 <= values.size();) {

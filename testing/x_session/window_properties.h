@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "picture.h"
+#include "window_property.h"
 
 namespace e2e {
 
@@ -27,9 +28,11 @@ inline void PrintTo(const WindowClass& windowClass, std::ostream* out) {
 }
 WindowClass readWindowClass(Display* display, Window window);
 
-// The 32-bit values of a property (CARDINAL, WINDOW, ...), each in a long as
-// Xlib gives them; empty when it is not set.
-std::vector<long> readCardinals(Display* display, Window window, const char* property);
+// Sets a property as a window manager or a desktop setting would, also one
+// of a type, format or length that makes no sense: values are taken as
+// bytes at format 8 and as 32-bit values at 32.
+void writeProperty(Display* display, Window window, const char* property, Atom type, int format,
+                   const std::vector<long>& values);
 
 // _NET_WM_PID, when it is set.
 std::optional<long> readWindowPid(Display* display, Window window);

@@ -2,7 +2,7 @@
 // display, and the end a game must come to, by the signal it is sent, or with
 // the game's line and a failed exit when its display goes. FAULT_TARGET_FLAW
 // makes it end wrongly instead:
-//   exitsOnSignals  exits with status 0 on SIGINT, SIGTERM or SIGHUP;
+//   exitsOnSignals  exits with status 0 on SIGINT, SIGTERM, SIGHUP or SIGQUIT;
 //   leavesAChild    starts a child that outlives it by kChildLingerSeconds.
 
 #include <X11/Xlib.h>
@@ -45,7 +45,7 @@ void sayAndEndBy(int fault) {
 int main() {
     const char* flaw = std::getenv("FAULT_TARGET_FLAW");
     const std::string flawName = flaw != nullptr ? flaw : "";
-    for (int fault : {SIGINT, SIGTERM, SIGHUP})
+    for (int fault : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         std::signal(fault, flawName == "exitsOnSignals" ? exitCleanly : sayAndEndBy);
     if (flawName == "leavesAChild" && fork() == 0) {
         sleep(kChildLingerSeconds);

@@ -49,8 +49,10 @@ TEST_P(FaultGroupVerdict, FailsExactlyTheFaultsMetWrongly) {
 // The signal each run meets is the one its fault is named after, as the
 // stand-in heard it.
 TEST(FaultGroup, SendsEachRunTheSignalItsFaultNames) {
-    const std::map<e2e::Fault, int> kSignals = {
-        {e2e::Fault::Interrupt, SIGINT}, {e2e::Fault::Terminate, SIGTERM}, {e2e::Fault::HangUp, SIGHUP}};
+    const std::map<e2e::Fault, int> kSignals = {{e2e::Fault::Interrupt, SIGINT},
+                                                {e2e::Fault::Terminate, SIGTERM},
+                                                {e2e::Fault::HangUp, SIGHUP},
+                                                {e2e::Fault::Quit, SIGQUIT}};
     e2e::FaultGroup group(FAULT_TARGET);
     for (e2e::FaultRun& run : group) ASSERT_NO_FATAL_FAILURE(e2e::showFirstFrame(run, kTargetName));
     group.expectEachFaultToEndTheGame(kTargetName);
@@ -63,17 +65,18 @@ TEST(FaultGroup, SendsEachRunTheSignalItsFaultNames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, FaultGroupVerdict,
-    ::testing::Values(FlawCase{"endsAsAGameMust", "", {}},
-                      FlawCase{"exitsOnSignals",
-                               "exitsOnSignals",
-                               {"SIGINT: exited with status 0", "SIGTERM: exited with status 0",
-                                "SIGHUP: exited with status 0"}},
-                      FlawCase{"leavesAChild",
-                               "leavesAChild",
-                               {"X server killed: its last process ended", "SIGINT: its last process ended",
-                                "SIGTERM: its last process ended", "SIGHUP: its last process ended"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, FaultGroupVerdict,
+                         ::testing::Values(FlawCase{"endsAsAGameMust", "", {}},
+                                           FlawCase{"exitsOnSignals",
+                                                    "exitsOnSignals",
+                                                    {"SIGINT: exited with status 0", "SIGTERM: exited with status 0",
+                                                     "SIGHUP: exited with status 0", "SIGQUIT: exited with status 0"}},
+                                           FlawCase{
+                                               "leavesAChild",
+                                               "leavesAChild",
+                                               {"X server killed: its last process ended",
+                                                "SIGINT: its last process ended", "SIGTERM: its last process ended",
+                                                "SIGHUP: its last process ended", "SIGQUIT: its last process ended"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

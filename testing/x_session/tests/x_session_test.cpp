@@ -40,7 +40,8 @@ TEST(HarnessXServer, KeepsServingAndKeepsWhatItsLastClientLeft) {
     for (long round = 1; round <= kClientRounds; ++round) {
         Display* client = XOpenDisplay(server.display().c_str());
         ASSERT_NE(client, nullptr) << "round " << round;
-        EXPECT_EQ(e2e::readCardinals(client, DefaultRootWindow(client), kLeftByAClient), left) << "round " << round;
+        EXPECT_EQ(readPropertyLongs(client, DefaultRootWindow(client), kLeftByAClient, XA_CARDINAL), left)
+            << "round " << round;
         left = {round};
         XChangeProperty(client, DefaultRootWindow(client), XInternAtom(client, kLeftByAClient, False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<const unsigned char*>(left.data()), 1);
