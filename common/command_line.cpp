@@ -56,7 +56,8 @@ std::string usageText(const GameDescription& game) {
            "\n"
            "Options:\n"
            "  --scale N     show each pixel of the game as N x N pixels (1 to 8);\n"
-           "                by default the desktop's scale (GDK_SCALE, or Xft.dpi / 96)\n"
+           "                by default " DESKTOP_SCALE_HELP
+           "\n"
            "  --fullscreen  start fullscreen on the primary monitor\n"
            "  -h, --help    print this help and exit\n"
            "  --version     print the version and exit\n"

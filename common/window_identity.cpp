@@ -49,7 +49,8 @@ void markOpenWindow() {
         const unsigned long pid = static_cast<unsigned long>(getpid());
         setCardinals(display, window, "_NET_WM_PID", &pid, 1);
         setClientMachine(display, window);
-        setCardinals(display, window, "_NET_WM_ICON", identity.icon, identity.iconLength);
+        // A build that drew no icons (a cross build) leaves the desktop its own.
+        if (identity.iconLength > 0) setCardinals(display, window, "_NET_WM_ICON", identity.icon, identity.iconLength);
         XSync(display, False);
     }
     XUNLOCK();

@@ -33,13 +33,20 @@ GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev libxrandr-de
 TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
                desktop-file-utils valgrind openbox x11-xserver-utils i3-wm
                clang-format clang-tidy)
-# What ./check-packages adds: the Debian package tools and their checkers, the
-# man page linters, and Debian's QA tools (autopkgtest installs the test
+# What ./check-packages adds: the Debian package tools (build-essential too,
+# which dpkg-buildpackage requires of every build), their checkers, the man
+# page linters, and Debian's QA tools (autopkgtest installs the test
 # dependencies of debian/tests/control itself).
-PACKAGE_CHECK_PACKAGES=(debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc
+PACKAGE_CHECK_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian appstream groff-base man-db mandoc
                         blhc diffoscope-minimal debootstrap piuparts autopkgtest)
 # What scripts/test-arm64 adds: the cross compiler and user-mode emulation.
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
+# What packaging/windows/package adds: the installer builder, the zip tool and
+# the cross tools' strip.
+WINDOWS_PACKAGE_PACKAGES=(nsis zip binutils-mingw-w64-x86-64)
+# What the checks of the Windows programs add: Wine, on the harness's Xvfb and
+# openbox.
+WINDOWS_TEST_PACKAGES=(wine64)
 # What scripts/check-desktops adds for each desktop it starts (DESKTOP_PACKAGES_
 # and the desktop's name), each on an Xvfb of its own or with Xwayland under
 # its compositor; the ones that need a session bus get dbus-run-session, and

@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/stage.sh"
 
 purge() {
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -q "${games[@]}" >/dev/null 2>&1 || true
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=1200 purge -y -q "${games[@]}" >/dev/null 2>&1 || true
 }
 
 # Fails for each game still installed, and each file of it left.

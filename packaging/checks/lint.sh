@@ -9,10 +9,26 @@ packaged_files() {
     dpkg-deb --fsys-tarfile "$(deb_of "$1")" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort
 }
 
-# Every finding of appstreamcli, except the plain component ids the games
-# have on purpose: the project owns no domain name to put in front of them.
+# Every finding the stage accepts, "TOOL FINDING: why"; any other fails it.
+readonly ACCEPTED_FINDINGS="\
+appstreamcli cid-desktopapp-is-not-rdns: the component ids are the games' names, as their commands and menu entries are: the project owns no domain name to put in front of them
+appstreamcli developer-id-missing: a developer's id is a reverse domain name too (AppStream 1.x)
+appstreamcli url-homepage-missing: the project has no homepage (AppStream 1.x)
+appstreamcli unknown-tag developer: AppStream 0.16 (Debian 12) predates 1.0's <developer>
+lintian appstream-metadata-validation-failed: lintian 2.122 and later fails the metainfo on any appstreamcli warning, so on those above; appstreamcli's own run here holds it to every other finding"
+
+accepted_findings() { sed -n "s/^$1 \([^:]*\):.*/\1/p" <<<"$ACCEPTED_FINDINGS"; }
+
+# The findings of tool $1 at the levels $2 in its report on standard input
+# ("LEVEL: WHERE: FINDING [WHAT]", indented or not), but the accepted ones.
 unexpected_findings() {
-    grep -E '^ *[EWIP]: ' | grep -v 'cid-desktopapp-is-not-rdns' || true
+    awk -v accepted="$(accepted_findings "$1")" -v levels="$2" '
+        BEGIN { n = split(accepted, finding, "\n"); pattern = "^ *[" levels "]: [^ ]* " }
+        $0 ~ pattern {
+            rest = $0; sub(pattern, "", rest)
+            for (i = 1; i <= n; i++) if (rest == finding[i] || index(rest, finding[i] " ") == 1) next
+            print
+        }'
 }
 
 lint_game() {
@@ -22,7 +38,11 @@ lint_game() {
     [ -f "$deb" ] || { fail "$game: no package $deb"; return; }
 
     echo "-- lintian"
-    lintian --fail-on error,warning --display-info --pedantic "$deb" || fail "$game: lintian"
+    report="$(lintian --fail-on none --display-info --pedantic "$deb" 2>&1)" || fail "$game: lintian did not run"
+    echo "$report"
+    # Errors and warnings fail; the infos and pedantic tags are for reading.
+    findings="$(unexpected_findings lintian EW <<<"$report")"
+    [ -z "$findings" ] || fail "$game: lintian: $findings"
 
     root="$scratch/root/$game"
     rm -rf "$root"
@@ -31,7 +51,7 @@ lint_game() {
     echo "-- appstreamcli"
     report="$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1 || true)"
     echo "$report"
-    findings="$(unexpected_findings <<<"$report")"
+    findings="$(unexpected_findings appstreamcli EWIP <<<"$report")"
     [ -z "$findings" ] || fail "$game: appstreamcli: $findings"
 
     echo "-- manual page"

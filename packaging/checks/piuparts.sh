@@ -22,21 +22,27 @@ make_base() {
     return "$status"
 }
 
-# Runs piuparts on game $1 over base $2, suite $3, mirror $4.
+# Runs piuparts on game $1 over base $2, suite $3, mirror $4, with the
+# further options in the array piuparts_options.
 check_game() {
     local game="$1" output reason
     echo "== piuparts $game"
     if ! output="$("${as_root[@]}" piuparts --basetgz "$2" --distribution "$3" --mirror "$4" \
-            --no-upgrade-test "$(deb_of "$game")" 2>&1)"; then
+            --no-upgrade-test "${piuparts_options[@]}" "$(deb_of "$game")" 2>&1)"; then
         echo "$output"
         reason="$(grep -m 1 -A 4 'FAIL' <<<"$output" | sed -E 's/^ *[0-9]+m[0-9.]+s (ERROR: )?//')"
         fail "$game: ${reason:-piuparts failed}"
     fi
 }
 
-suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-mirror="$(scripts/debian-mirror "$suite")"
-[ -n "$mirror" ] || { fail "no Debian mirror for $suite in this machine's apt sources"; finish; }
+read -r suite mirror < <(scripts/debian-mirror --release) ||
+    { fail "no Debian release that debootstrap can make in this machine's apt sources"; finish; }
+# A mirror may serve a Release file past its Valid-Until date (an archive, a
+# stale copy): the chroot's apt takes it only where this machine's apt does.
+piuparts_options=()
+[ "$(apt-config dump --no-empty --format '%v%n' Acquire::Check-Valid-Until)" != false ] ||
+    piuparts_options+=(--no-check-valid-until)
+echo "== $suite from $mirror${piuparts_options[*]:+, with ${piuparts_options[*]}}"
 base="$CACHE/$suite-minbase.tgz"
 if [ ! -f "$base" ]; then
     make_base "$base" "$suite" "$mirror" || { fail "debootstrap could not make the base chroot"; finish; }

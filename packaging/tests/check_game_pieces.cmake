@@ -14,6 +14,13 @@ function(need file regex what)
 endfunction()
 
 need(debian/control "^Package: ${GAME}$" "its Debian package's stanza")
+# Allegro's message boxes are xmessage windows, and x11-utils brings xmessage.
+if(EXISTS ${SOURCE_DIR}/debian/control)
+  file(READ ${SOURCE_DIR}/debian/control control)
+  if(NOT control MATCHES "\nPackage: ${GAME}\n([^\n]+\n)*Depends: [^\n]*x11-utils")
+    set(missing "${missing}\n  xmessage for its message boxes: its stanza in debian/control has no x11-utils in Depends")
+  endif()
+endif()
 need(debian/tests/control "^Test-Command: debian/tests/play ${GAME}( |$)" "its as-installed test")
 need(debian/changelog "(^|[^a-z])${GAME}([^a-z]|$)" "its mention in the changelog")
 need(README.md "^### ${GAME}$" "its section in the README")

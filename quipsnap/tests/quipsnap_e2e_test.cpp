@@ -21,6 +21,7 @@
 #include "game_descriptor.h"
 #include "lcg_random.h"
 #include "slogan_deck.h"
+#include "windows_programs.h"
 #include "x_session.h"
 
 namespace quipsnap {
@@ -52,7 +53,8 @@ int greenOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xff); }
 class QuipsnapProgram : public ::testing::TestWithParam<e2e::Sound> {
 protected:
     void SetUp() override {
-        game = std::make_unique<e2e::GameProcess>(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
+        const e2e::ProgramStart start = e2e::programUnderTest(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
+        game = std::make_unique<e2e::GameProcess>(start.program, &server, start.options);
         if (GetParam() == e2e::Sound::NoDevice) dismissTheSoundReports();
         window = game->waitUntilReady(kGameTitle, kStartSeconds);
         display = server.connection();
@@ -77,8 +79,11 @@ protected:
         const e2e::MessageBox second = game->requireMessageBox(kStartSeconds);
         EXPECT_EQ(second.text, "REPORT:  Insufficient digital voices available\n");
         game->dismiss(second);
-        // The boxes say it; ALSA's own lines about the missing device stay off stderr.
-        EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
+        // The boxes say it; ALSA's own lines about the missing device stay off
+        // stderr. Under Wine they are its sound driver's, out of the game's reach.
+        if (!e2e::windowsBuild()) {
+            EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
+        }
     }
 
     // The program's game, in this process.

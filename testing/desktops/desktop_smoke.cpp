@@ -4,8 +4,11 @@
 // fills the monitor and F11 again puts the window back where the player had
 // moved it; a message box over fullscreen shows above the game, which stays
 // shown under it on a desktop that stacks its windows, and is answered; at
-// double dpi the window is twice the frame in sharp blocks. smoke_report.h
-// says how each result is printed.
+// double dpi the window is twice the frame in sharp blocks. The programs are
+// the build's own or a Windows build's under Wine (windows_programs.h); for
+// those, the first frames are the Linux programs', and the installer
+// installs, its game draws, and its uninstaller leaves no file.
+// smoke_report.h says how each result is printed.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -14,8 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +33,7 @@
 #include "player_move.h"
 #include "smoke_report.h"
 #include "window_manager.h"
+#include "windows_programs.h"
 #include "x_session.h"
 
 namespace {
@@ -44,11 +51,40 @@ constexpr int kMovedToY = 150;
 // Set by the script on a desktop that tiles its windows (i3, sway): there a
 // game's window steps aside for a box, which elsewhere shows above it.
 constexpr const char* kTilingVariable = "DESKTOP_TILES";
+// Where the Windows installer puts the games, their Start-menu entries and
+// the key that lists them in Windows' settings.
+constexpr const char* kInstallerEnd = "-win64-setup.exe";
+constexpr const char* kInstallFolder = "Program Files/Allegro games";
+constexpr const char* kMenuFolder = "ProgramData/Microsoft/Windows/Start Menu/Programs/Allegro games";
+constexpr const char* kUninstallKey = R"(HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\allegro-games)";
+constexpr double kUninstallSeconds = 30.0;
+constexpr int kDoubleDpi = 192;
+constexpr int kWindowsOwnDpi = 96;
 
 e2e::XServer& desktop() {
     const char* display = std::getenv("DISPLAY");  // main has checked that it is set
     static e2e::XServer server(e2e::RunningDesktop{display != nullptr ? display : ""});
     return server;
+}
+
+// The game started as the run's programs start.
+std::unique_ptr<e2e::GameProcess> startGame(const std::string& program, const std::string& arguments,
+                                            e2e::Sound sound = e2e::Sound::SilentDevice) {
+    const e2e::ProgramStart start = e2e::programUnderTest(program, &desktop(), e2e::withArguments(arguments, sound));
+    return std::make_unique<e2e::GameProcess>(start.program, &desktop(), start.options);
+}
+
+// The desktop at double dpi until the returned object goes: X's Xft.dpi for
+// the build's programs, Wine's LogPixels for a Windows build's.
+std::shared_ptr<void> doubleDpi() {
+    if (!e2e::windowsBuild()) {
+        auto desktopsOwn = std::make_shared<e2e::KeptResources>(desktop().connection());
+        e2e::mergeResources(desktop().display(), "Xft.dpi: 192");
+        return desktopsOwn;
+    }
+    const e2e::WinePrefix& prefix = e2e::runsWinePrefix(&desktop());
+    prefix.setLogPixels(kDoubleDpi);
+    return {nullptr, [&prefix](void*) { prefix.setLogPixels(kWindowsOwnDpi); }};
 }
 
 // Its titled window viewable: the games started together may lie over each
@@ -67,8 +103,7 @@ e2e::XServer& desktop() {
 // desktop's X server takes connections, while its window manager starts.
 TEST(WhileTheDesktopStarts, EveryGamesWindowAppears) {
     std::vector<std::unique_ptr<e2e::GameProcess>> games;
-    for (const GameCase& game : listedGames())
-        games.push_back(std::make_unique<e2e::GameProcess>(game.program, &desktop(), e2e::withArguments("")));
+    for (const GameCase& game : listedGames()) games.push_back(startGame(game.program, ""));
     for (size_t i = 0; i < games.size(); ++i) EXPECT_TRUE(windowAppears(*games[i], listedGames()[i].title));
 }
 
@@ -81,10 +116,8 @@ protected:
             << "no window manager named its check window";
     }
     void start() {
-        e2e::ReadyGame started =
-            e2e::startUntilReady(GetParam().program, &desktop(), "", GetParam().title, kStartSeconds);
-        game = std::move(started.process);
-        window = started.window;
+        game = startGame(GetParam().program, "");
+        window = game->waitUntilReady(GetParam().title, kStartSeconds);
     }
 
     Display* display = desktop().connection();
@@ -129,10 +162,26 @@ TEST_P(OnTheDesktop, F11FillsTheMonitorAndF11AgainPutsItBack) {
 }
 
 TEST_P(OnTheDesktop, AtDoubleDpiItIsTwiceTheFrameInSharpBlocks) {
-    const e2e::KeptResources desktopsOwn(display);
-    e2e::mergeResources(desktop().display(), "Xft.dpi: 192");
+    const std::shared_ptr<void> doubled = doubleDpi();
     start();
     EXPECT_TRUE(e2e::twiceTheFrameInSharpBlocks(display, window, GetParam().standsStill, kStartSeconds));
+}
+
+// A Windows program's settled first frame is the Linux program's, pixel for
+// pixel, on the same desktop.
+TEST_P(OnTheDesktop, UnderWineItsFirstFrameIsTheLinuxOne) {
+    if (!e2e::windowsBuild()) GTEST_SKIP() << "the programs are the build's own";
+    if (!GetParam().standsStill) GTEST_SKIP() << "its frame moves while idle";
+    start();
+    const e2e::Image underWine = e2e::settledFrame(display, window, kStartSeconds);
+    e2e::holdKey(display, XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
+    const e2e::ReadyGame native =
+        e2e::startUntilReady(GetParam().program, &desktop(), "", GetParam().title, kStartSeconds);
+    const e2e::Image nativeFrame = e2e::settledFrame(display, native.window, kStartSeconds);
+    e2e::holdKey(display, XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(*native.process, kExitSeconds));
+    EXPECT_TRUE(e2e::samePicture(underWine, nativeFrame));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, OnTheDesktop, ::testing::ValuesIn(listedGames()),
@@ -157,7 +206,8 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     const bool tiling = std::getenv(kTilingVariable) != nullptr;
     Display* display = desktop().connection();
     const std::string& title = boxGame->title;
-    e2e::GameProcess game(boxGame->program, &desktop(), e2e::withArguments("--fullscreen", e2e::Sound::NoDevice));
+    const std::unique_ptr<e2e::GameProcess> started = startGame(boxGame->program, "--fullscreen", e2e::Sound::NoDevice);
+    e2e::GameProcess& game = *started;
     for (int shown = 1; shown <= boxGame->soundBoxes; ++shown) {
         const e2e::MessageBox box = game.requireMessageBox(kStartSeconds);
         EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box.window); }, kSwitchSeconds))
@@ -184,6 +234,53 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     game.waitUntilReady(title, kStartSeconds);
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+}
+
+// Every file under the folder, as a path from it.
+std::set<std::string> filesUnder(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files.insert(std::filesystem::relative(entry.path(), folder));
+    return files;
+}
+
+std::string installerIn(const std::string& build) {
+    for (const auto& entry : std::filesystem::directory_iterator(build))
+        if (entry.path().string().ends_with(kInstallerEnd)) return entry.path();
+    return {};
+}
+
+TEST(TheWindowsInstaller, InstallsSilentlyItsGameDrawsAndItsUninstallerLeavesNoFile) {
+    const std::optional<std::string> build = e2e::windowsBuild();
+    if (!build) GTEST_SKIP() << "the programs are the build's own";
+    const e2e::WinePrefix& prefix = e2e::runsWinePrefix(&desktop());
+    const std::string installer = installerIn(*build);
+    ASSERT_FALSE(installer.empty()) << "no *" << kInstallerEnd << " in " << *build;
+    const std::set<std::string> before = filesUnder(prefix.driveC());
+    ASSERT_EQ(prefix.run(installer, "/S"), 0);
+
+    const std::filesystem::path folder = std::filesystem::path(prefix.driveC()) / kInstallFolder;
+    const std::filesystem::path menu = std::filesystem::path(prefix.driveC()) / kMenuFolder;
+    for (const std::string& name : kGames) {
+        EXPECT_TRUE(std::filesystem::exists(folder / (name + ".exe"))) << name;
+        EXPECT_TRUE(std::filesystem::exists(menu / (windowTitle(name) + ".lnk"))) << name << "'s Start-menu entry";
+    }
+    e2e::GameProcess game(folder / (kGames.front() + ".exe"), &desktop(), prefix.underWine({}));
+    game.waitUntilReady(windowTitle(kGames.front()), kStartSeconds);
+    e2e::holdKey(desktop().connection(), XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
+
+    ASSERT_EQ(prefix.run(folder / "uninstall.exe", "/S"), 0);
+    // NSIS's uninstaller goes on from a copy of itself in the temporary
+    // folder, which it leaves to Windows to delete at the next restart.
+    EXPECT_TRUE(e2e::waitUntil([&] { return !std::filesystem::exists(folder); }, kUninstallSeconds))
+        << folder << " is left";
+    ASSERT_EQ(prefix.run("wineboot", "--restart"), 0);
+    const std::set<std::string> after = filesUnder(prefix.driveC());
+    std::vector<std::string> left;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(left));
+    EXPECT_TRUE(left.empty()) << "left " << left.size() << " files, the first " << left.front();
+    EXPECT_NE(prefix.run("reg", std::string("query '") + kUninstallKey + "'"), 0) << "its uninstall key is left";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr std::pair<const char*, const char*> kColumns[] = {
     {"F11FillsTheMonitorAndF11AgainPutsItBack", "f11"},
     {"OverFullscreenTheyShowAboveTheGameAndAreAnswered", "box"},
     {"AtDoubleDpiItIsTwiceTheFrameInSharpBlocks", "dpi"},
+    {"UnderWineItsFirstFrameIsTheLinuxOne", "frames"},
+    {"InstallsSilentlyItsGameDrawsAndItsUninstallerLeavesNoFile", "installer"},
 };
 
 std::string columnOf(const ::testing::TestInfo& test) {

@@ -35,7 +35,7 @@ constexpr long kSourcePager = 2;
 }
 
 GameProcess::Options withArguments(const std::string& arguments, Sound sound) {
-    return {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" " + arguments}, .sound = sound};
+    return {.extraEnvironment = {}, .commandPrefix = {"sh", "-c", "exec \"$0\" \"$@\" " + arguments}, .sound = sound};
 }
 
 ReadyGame startUntilReady(const std::string& program, XServer* server, const std::string& arguments,

@@ -18,7 +18,8 @@
 namespace e2e {
 
 // The program started with arguments: the harness starts a prefix and the
-// program, so a shell puts the arguments after it.
+// program (with Wine's loader between them, windows_programs.h), so a shell
+// puts the arguments after both.
 GameProcess::Options withArguments(const std::string& arguments, Sound sound = Sound::SilentDevice);
 
 // The program started once with arguments, returned ready for input

@@ -11,7 +11,8 @@
 namespace e2e {
 namespace {
 
-constexpr std::uint32_t kBoxWhite = 0xffffff;
+// A box's face: xmessage's white, or the light grey of Wine's Windows boxes.
+constexpr std::uint32_t kBoxFaces[] = {0xffffff, 0xf5f5f5};
 
 // The window's parent and children, the children from the bottom of the
 // stack to its top; none when the window is gone.
@@ -86,8 +87,10 @@ bool someWindowCovers(Display* display, const ScreenArea& area) {
 
 bool showsABox(const Image& inside) {
     if (inside.pixels.empty()) return false;
-    const auto white = std::count(inside.pixels.begin(), inside.pixels.end(), kBoxWhite);
-    return 2 * static_cast<size_t>(white) >= inside.pixels.size();
+    const auto face = std::count_if(inside.pixels.begin(), inside.pixels.end(), [](std::uint32_t pixel) {
+        return std::find(std::begin(kBoxFaces), std::end(kBoxFaces), pixel) != std::end(kBoxFaces);
+    });
+    return 2 * static_cast<size_t>(face) >= inside.pixels.size();
 }
 
 bool boxShowsOnScreen(Display* display, const MessageBox& box) {

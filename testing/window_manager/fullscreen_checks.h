@@ -34,7 +34,8 @@ ScreenArea overlapOf(const ScreenArea& a, const ScreenArea& b);
 bool someWindowCovers(Display* display, const ScreenArea& area);
 
 // Whether a picture of a box's inside shows the box: at least half of it in
-// xmessage's white, where a game's picture over it would leave none.
+// a box's face (xmessage's white, Wine's light grey), where a game's picture
+// over it would leave none.
 bool showsABox(const Image& inside);
 // Whether the screen shows the box: nothing lies over it (nothingLiesOver),
 // and its inside shows it (showsABox).

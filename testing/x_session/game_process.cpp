@@ -19,12 +19,15 @@
 #include "screenshots.h"
 #include "waiting.h"
 #include "window_owner.h"
+#include "windows_message_box.h"
 #include "xtest_input.h"
 
 extern char** environ;
 
 namespace e2e {
 namespace {
+
+constexpr double kBoxCloseSeconds = 5.0;
 
 std::string windowName(Display* display, Window window) {
     char* name = nullptr;
@@ -50,6 +53,13 @@ bool isViewable(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+// The game's own window carries its title; a box laid over it may too (Wine
+// titles a Windows message box by its owner), but is transient for it.
+bool isTitled(Display* display, Window window, const std::string& title) {
+    Window owner = 0;
+    return windowName(display, window) == title && !XGetTransientForHint(display, window, &owner);
+}
+
 // Depth-first search of the window tree for a window that matches, viewable
 // unless the caller takes any.
 Window findWindow(Display* display, Window parent, const std::function<bool(Window)>& matches,
@@ -68,12 +78,17 @@ Window findWindow(Display* display, Window parent, const std::function<bool(Wind
     return found;
 }
 
+// A viewable Windows box of the process (windows_message_box.h), or 0.
+Window windowsBoxOf(Display* display, pid_t pid) {
+    return findWindow(display, DefaultRootWindow(display), [&](Window w) { return isWindowsBoxOf(display, w, pid); });
+}
+
 // The window that shows the game: its titled window or, where Allegro's own
 // fullscreen has unmapped that one, the untitled window Allegro lays over the
 // screen instead, a viewable top-level window of the same X client.
 Window windowShowingGame(Display* display, const std::string& title) {
     const Window titled = findWindow(
-        display, DefaultRootWindow(display), [&](Window w) { return windowName(display, w) == title; }, false);
+        display, DefaultRootWindow(display), [&](Window w) { return isTitled(display, w, title); }, false);
     if (titled == 0 || isViewable(display, titled)) return titled;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
@@ -248,7 +263,7 @@ ExitResult GameProcess::waitForExit(double timeoutSeconds) {
 
 Window GameProcess::windowShownNow(const std::string& title) const {
     Display* display = server_->connection();
-    return findWindow(display, DefaultRootWindow(display), [&](Window w) { return windowName(display, w) == title; });
+    return findWindow(display, DefaultRootWindow(display), [&](Window w) { return isTitled(display, w, title); });
 }
 
 Window GameProcess::waitForWindow(const std::string& title, double timeoutSeconds) {
@@ -288,7 +303,14 @@ std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) 
     Display* display = server_->connection();
     auto start = Clock::now();
     do {
-        for (pid_t child : descendants()) {
+        const std::vector<pid_t> children = descendants();
+        std::vector<pid_t> family{pid_};
+        family.insert(family.end(), children.begin(), children.end());
+        for (pid_t process : family)
+            if (const Window window = windowsBoxOf(display, process); window != 0)
+                if (const std::optional<std::string> text = lastWindowsBoxText(output()))
+                    return MessageBox{window, process, *text, true};
+        for (pid_t child : children) {
             std::vector<std::string> args = commandLineOf(child);
             if (args.empty() || args[0].find("xmessage") == std::string::npos) continue;
             Window window = findWindow(display, DefaultRootWindow(display),
@@ -312,9 +334,9 @@ void GameProcess::dismiss(const MessageBox& box) {
     Display* display = server_->connection();
     focus(display, box.window);
     holdKey(display, XStringToKeysym("Return"), 0.1);
-    auto start = Clock::now();
-    while (isAlive(box.pid) && secondsSince(start) < 5.0) sleepSeconds(kPollIntervalSeconds);
-    if (isAlive(box.pid)) fail("the message box did not close");
+    // An xmessage box ends with its process; a Windows one is a window of the game's.
+    auto open = [&] { return box.ofTheGame ? windowsBoxOf(display, box.pid) == box.window : isAlive(box.pid); };
+    if (!waitUntil([&] { return !open(); }, kBoxCloseSeconds)) fail("the message box did not close");
 }
 
 ReadyGame startUntilReady(const std::string& program, XServer* server, const GameProcess::Options& options,

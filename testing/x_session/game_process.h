@@ -1,6 +1,7 @@
 #pragma once
 // The real game program as a process of the test: its output, its end, its
-// window and the xmessage boxes it opens.
+// window and the message boxes it opens: xmessage's, or under Wine a Windows
+// program's own (windows_message_box.h).
 
 // gtest first: Xlib defines macros (None, Bool, Status) that clash with it.
 #include <gtest/gtest.h>
@@ -26,8 +27,9 @@ struct ExitResult {
 
 struct MessageBox {
     Window window = 0;
-    pid_t pid = -1;
-    std::string text;  // the message as the game gave it, newline included
+    pid_t pid = -1;          // xmessage's, or for a Windows box the game's under Wine
+    std::string text;        // the message as the game gave it, newline included
+    bool ofTheGame = false;  // a Windows box: a window of the game's own process
 };
 
 // The real program, with its output captured. With no server it runs

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "windows_programs.h"
 #include "x_session.h"
 
 namespace e2e {
@@ -19,7 +20,8 @@ protected:
         : program_(std::move(program)), title_(std::move(title)), startSeconds_(startSeconds) {}
 
     void SetUp() override {
-        ReadyGame started = startUntilReady(program_, &server, {}, title_, startSeconds_);
+        const ProgramStart start = programUnderTest(program_, &server);
+        ReadyGame started = startUntilReady(start.program, &server, start.options, title_, startSeconds_);
         game = std::move(started.process);
         window = started.window;
         display = server.connection();
