@@ -87,8 +87,8 @@ Window windowsBoxOf(Display* display, pid_t pid) {
 // fullscreen has unmapped that one, the untitled window Allegro lays over the
 // screen instead, a viewable top-level window of the same X client.
 Window windowShowingGame(Display* display, const std::string& title) {
-    const Window titled = findWindow(
-        display, DefaultRootWindow(display), [&](Window w) { return isTitled(display, w, title); }, false);
+    const auto titledWindow = [&](Window w) { return isTitled(display, w, title); };
+    const Window titled = findWindow(display, DefaultRootWindow(display), titledWindow, false);
     if (titled == 0 || isViewable(display, titled)) return titled;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
