@@ -104,7 +104,7 @@ void installDesktopExits() {
     _xwin_input_handler = handleInputWatchingTheWindow;
     XUNLOCK();
 
-    struct sigaction brokenPipe {};
+    struct sigaction brokenPipe = {};
     brokenPipe.sa_handler = onBrokenPipe;
     sigemptyset(&brokenPipe.sa_mask);
     brokenPipe.sa_flags = SA_RESTART;

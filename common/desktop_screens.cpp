@@ -14,8 +14,8 @@
 #include <chrono>
 #include <vector>
 
-#include "window_manager_command.h"
 #include "desktop_values.h"
+#include "window_manager_command.h"
 #include "window_property.h"
 
 namespace {

@@ -187,7 +187,7 @@ int openGameScreen(const char* title, const ScreenRequest& request, OneToOneCopy
 
     const ScaleSources sources = scaleSources(request);
     const ScaleChoice choice = chooseWindowScale(sources);
-    if (!choice.frameFits)
+    if (!choice.frameFits && sources.desktopWidthPx && sources.desktopHeightPx)
         sayOnStderr("the desktop's " + std::to_string(*sources.desktopWidthPx) + "x" +
                     std::to_string(*sources.desktopHeightPx) + " is smaller than the " + std::to_string(kFrameWidthPx) +
                     "x" + std::to_string(kFrameHeightPx) + " frame; the window runs off its edges");

@@ -1,5 +1,6 @@
 #include "maze_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -45,22 +46,25 @@ Vec2 columnRay(Vec2 side, int x) {
 }
 
 // Marches the group of columns starting at firstX into the given rows and
-// keeps the ray and march end of lane lastLane as the working vectors.
-void marchGroup(const ColumnMarcher& marcher, Vec2 side, int firstX, ColumnTarget target, int lastLane) {
+// keeps the ray and march end of lane keptLane as the working vectors.
+void marchGroup(const ColumnMarcher& marcher, Vec2 side, int firstX, ColumnTarget target, int keptLane) {
     ColumnRays rays{};
     rays.depths = kSampleDepths.data();
     Vec2 origin = walkerPos * kWorldUnitsPerCell;
     rays.originX = origin.x;
     rays.originY = origin.y;
-    for (int lane = 0; lane < marcher.lanes; ++lane) {
+    // The rays hold kMaxMarchLanes columns, however many a marcher says it marches.
+    const int lanes = std::clamp(marcher.lanes, 1, kMaxMarchLanes);
+    const int kept = std::clamp(keptLane, 0, lanes - 1);
+    for (int lane = 0; lane < lanes; ++lane) {
         Vec2 ray = columnRay(side, firstX + lane);
         rays.dirX[lane] = ray.x;
         rays.dirY[lane] = ray.y;
     }
     MarchEnds ends{};
     marcher.march(rays, target, ends);
-    rayDir = Vec2(rays.dirX[lastLane], rays.dirY[lastLane]);
-    rayPoint = Vec2(ends.x[lastLane], ends.y[lastLane]);
+    rayDir = Vec2(rays.dirX[kept], rays.dirY[kept]);
+    rayPoint = Vec2(ends.x[kept], ends.y[kept]);
 }
 
 }  // namespace

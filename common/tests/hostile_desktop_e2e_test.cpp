@@ -227,11 +227,11 @@ TEST(EightKMonitor, ShowsTheFrameInFullscreenAtNineTimesCentred) {
     ASSERT_TRUE(hasTheScale(display, started.window, kFullscreen));
     const std::optional<e2e::Image> enlarged =
         e2e::screenshotIfShown(display, started.window, kScale * kFrameWidthPx, kScale * kFrameHeightPx, kLeftPx, 0);
-    ASSERT_TRUE(enlarged);
+    if (!enlarged) FAIL() << "the enlarged frame is not on the screen";
     EXPECT_TRUE(e2e::inSharpBlocks(*enlarged, kScale, game.standsStill));
     const std::optional<e2e::Image> border =
         e2e::screenshotIfShown(display, started.window, kLeftPx, kScale * kFrameHeightPx);
-    ASSERT_TRUE(border);
+    if (!border) FAIL() << "the border left of the frame is not on the screen";
     EXPECT_EQ(std::count(border->pixels.begin(), border->pixels.end(), 0u), border->pixels.size())
         << "the border left of the frame is not black";
     e2e::holdKey(display, XK_Escape);

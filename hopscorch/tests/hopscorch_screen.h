@@ -77,8 +77,8 @@ inline void startAndJumpTheBlock(Display* display, const e2e::Image& shot) {
 inline void startFromTitle(Display* display, Window window) {
     ASSERT_TRUE(showsTitle(e2e::waitForScreen(display, window, showsTitle, kWaitSeconds)));
     e2e::keyDown(display, XK_Return);
-    const e2e::Image shot = e2e::waitForScreen(
-        display, window, [](const e2e::Image& image) { return !showsTitle(image); }, kWaitSeconds);
+    const auto titleCovered = [](const e2e::Image& image) { return !showsTitle(image); };
+    const e2e::Image shot = e2e::waitForScreen(display, window, titleCovered, kWaitSeconds);
     e2e::keyUp(display, XK_Return);
     ASSERT_FALSE(showsTitle(shot));
 }

@@ -73,16 +73,17 @@ protected:
     // Without a sound device every start says so in two boxes and goes on
     // without sound.
     void dismissTheSoundReports() {
-        std::optional<e2e::MessageBox> box = game->waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box) << game->output();
-        EXPECT_EQ(box->text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
-        game->dismiss(*box);
-        box = game->waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box) << game->output();
+        const e2e::MessageBox first = game->requireMessageBox(kStartSeconds);
+        EXPECT_EQ(first.text, "ERROR:  Failure to install sound.  Attempting to run without sound.
+");
+        game->dismiss(first);
+        const e2e::MessageBox second = game->requireMessageBox(kStartSeconds);
         // Allegro's own reason, which its sound drivers word by platform.
-        EXPECT_EQ(box->text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver\n"
-                                                 : "REPORT:  Insufficient digital voices available\n");
-        game->dismiss(*box);
+        EXPECT_EQ(second.text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver
+"
+                                                   : "REPORT:  Insufficient digital voices available
+");
+        game->dismiss(second);
         // The boxes say it; ALSA's own lines about the missing device stay off
         // stderr. Under Wine they are its sound driver's, out of the game's reach.
         if (!e2e::windowsBuild()) {

@@ -32,16 +32,12 @@ e2e::GameProcess::Options withSound(e2e::Sound sound) {
 const e2e::GameProcess::Options kNoSoundDevice = withSound(e2e::Sound::NoDevice);
 const e2e::GameProcess::Options kSilentDevice = withSound(e2e::Sound::SilentDevice);
 
-std::optional<e2e::MessageBox> waitForBox(e2e::FaultRun& run) {
-    return run.game->waitForMessageBox(e2e::kFaultGroupStartSeconds);
-}
+e2e::MessageBox requireBox(e2e::FaultRun& run) { return run.game->requireMessageBox(e2e::kFaultGroupStartSeconds); }
 
 TEST(QuipsnapFaults, InTheFirstStartUpBox) {
     e2e::FaultGroup group(GAME_PROGRAM, kNoSoundDevice);
     for (e2e::FaultRun& run : group) {
-        std::optional<e2e::MessageBox> box = waitForBox(run);
-        ASSERT_TRUE(box.has_value()) << run.game->output();
-        EXPECT_EQ(box->text, kFirstBoxText);
+        EXPECT_EQ(requireBox(run).text, kFirstBoxText);
     }
     group.expectEachFaultToEndTheGame(kGameName);
 }
@@ -49,12 +45,9 @@ TEST(QuipsnapFaults, InTheFirstStartUpBox) {
 TEST(QuipsnapFaults, InTheSecondStartUpBox) {
     e2e::FaultGroup group(GAME_PROGRAM, kNoSoundDevice);
     for (e2e::FaultRun& run : group) {
-        std::optional<e2e::MessageBox> box = waitForBox(run);
-        ASSERT_TRUE(box.has_value()) << run.game->output();
-        run.game->dismiss(*box);
-        box = waitForBox(run);
-        ASSERT_TRUE(box.has_value()) << run.game->output();
-        EXPECT_EQ(box->text.rfind(kSecondBoxStart, 0), 0u) << box->text;
+        run.game->dismiss(requireBox(run));
+        const e2e::MessageBox second = requireBox(run);
+        EXPECT_EQ(second.text.rfind(kSecondBoxStart, 0), 0u) << second.text;
     }
     group.expectEachFaultToEndTheGame(kGameName);
 }

@@ -49,18 +49,17 @@ TEST_P(QuipsnapFullscreen, BothSoundBoxesShowAboveTheGameWhichThenTakesTheScreen
     const char* const kTexts[] = {"ERROR:  Failure to install sound.  Attempting to run without sound.\n",
                                   "REPORT:  Insufficient digital voices available\n"};
     for (const char* text : kTexts) {
-        std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box.has_value()) << "no box: " << text << game.output();
-        EXPECT_EQ(box->text, text);
+        const e2e::MessageBox box = game.requireMessageBox(kStartSeconds);
+        EXPECT_EQ(box.text, text);
         // On a tiling desktop the game steps aside once the box is tiled.
-        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::boxShowsOnScreen(display, *box); }, kSwitchSeconds)) << box->text;
+        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::boxShowsOnScreen(display, box); }, kSwitchSeconds)) << box.text;
         // The boxes come after the game has installed its keyboard: it
         // listens, though it has drawn nothing yet.
         if (GetParam().f11DuringTheFirstBox && text == kTexts[0]) {
             e2e::focus(display, game.waitForWindow(kGameTitle, kStartSeconds));
             e2e::holdKey(display, XK_F11);
         }
-        game.dismiss(*box);
+        game.dismiss(box);
     }
     const Window window = game.waitUntilReady(kGameTitle, kStartSeconds);
     const e2e::ScreenArea wholeScreen = e2e::wholeScreen(display);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -35,6 +36,9 @@ int logFd = -1;
 // fullscreen, or one the fakes know nothing of.
 bool onAFullscreenDesktop = false;
 constexpr ScreenRect kMonitor{0, 0, 1920, 1080};
+// Past 32 bits (in 2124) where time_t has them; where it has 32, the cast
+// keeps the same low 32 bits, and those are all that the seed takes.
+constexpr std::int64_t kStartTimeSeconds = 0x1'2345'6789;
 
 void record(const std::string& line) {
     std::string entry = line + "\n";
@@ -90,7 +94,7 @@ const StartupServices kFakeServices = {
         return result("install_sound " + drivers + (midi == MIDI_NONE ? "" : " with midi"));
     },
     [] { return soundLibrarySaid; },
-    [] { return std::time_t{0x1'2345'6789}; },
+    [] { return static_cast<std::time_t>(kStartTimeSeconds); },
     [](std::uint32_t seed) { record("srand " + std::to_string(seed)); },
     [](int ticksPerSecond) { return result("startTickSource " + std::to_string(ticksPerSecond)) == 0; },
     // Real bitmaps, so that a game could draw on what start-up made.
@@ -173,7 +177,7 @@ const std::vector<std::string> kUpToSound = {"allegro_init",
                                              "text_mode " + std::to_string(0xff00ff),
                                              "reserve_voices 32 -1",
                                              "install_sound autodetect"};
-// 0x123456789 seconds: the low 32 bits seed the generator.
+// The low 32 bits of the start time seed the generator.
 const std::vector<std::string> kAfterSound = {"srand " + std::to_string(0x23456789u), "startTickSource 60",
                                               "create_bitmap 640x480, first", "create_bitmap 640x480, second",
                                               "startUp returned with both layers"};
@@ -256,6 +260,7 @@ TEST_P(FailureReason, EachReportGivesItsOwnStepsReason) {
     for (const std::string& call : run.calls)
         if (call.starts_with(report)) reasons.push_back(call.substr(report.size()));
     std::vector<std::string> expected;
+    expected.reserve(failure.reasons.size());
     for (const std::string& reason : failure.reasons) expected.push_back(reason + "\n");
     EXPECT_EQ(reasons, expected);
 }

@@ -215,8 +215,13 @@ std::vector<Pose> posesToCompare() {
     lcg::srand(77);
     auto unit = [] { return static_cast<float>(lcg::rand()) / 32768.0f; };
     for (int i = 0; i < 150; ++i) {
-        Vec2 position(static_cast<float>(lcg::rand() % 64) + unit(), static_cast<float>(lcg::rand() % 64) + unit());
-        poses.push_back({position, (unit() - 0.5f) * (i % 10 == 0 ? 2.0e6f : 1440.0f)});
+        // One draw per statement: the order of a call's arguments is the compiler's.
+        const float cellX = static_cast<float>(lcg::rand() % 64);
+        const float inCellX = unit();
+        const float cellY = static_cast<float>(lcg::rand() % 64);
+        const float inCellY = unit();
+        const float turn = unit() - 0.5f;
+        poses.push_back({Vec2(cellX + inCellX, cellY + inCellY), turn * (i % 10 == 0 ? 2.0e6f : 1440.0f)});
     }
     return poses;
 }

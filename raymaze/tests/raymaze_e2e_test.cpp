@@ -42,8 +42,8 @@ TEST_F(RaymazeProgram, HoldingUpWalksUntilTheWallStopsTheView) {
     ASSERT_TRUE(e2e::screenBecomes(display, window, start, kStartSeconds));
 
     e2e::keyDown(display, XK_Up);
-    e2e::Image moved = e2e::waitForScreen(
-        display, window, [&](const e2e::Image& image) { return image != start; }, kStartSeconds);
+    const auto viewMoved = [&](const e2e::Image& image) { return image != start; };
+    e2e::Image moved = e2e::waitForScreen(display, window, viewMoved, kStartSeconds);
     EXPECT_NE(moved, start);
     // Walking goes on until two shots half a second apart agree.
     e2e::Image atWall;

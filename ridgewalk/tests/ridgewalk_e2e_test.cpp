@@ -60,16 +60,15 @@ TEST_F(RidgewalkProgram, WalkEndsInAMessageBoxAndThenTheProgramEndsWithStatusZer
     expectScreenToBecome(frameAfter(kStepsToLand, kNoKey));
     e2e::keyDown(display, XK_Right);
     e2e::keyDown(display, XK_space);
-    std::optional<e2e::MessageBox> box = game->waitForMessageBox(kWalkSeconds);
+    const e2e::MessageBox box = game->requireMessageBox(kWalkSeconds);
     e2e::keyUp(display, XK_space);
     e2e::keyUp(display, XK_Right);
-    ASSERT_TRUE(box.has_value()) << game->output();
     // Allegro ends every message it hands to xmessage with a newline.
-    EXPECT_TRUE(box->text == "Win!\n" || box->text == "Lose!\n") << box->text;
+    EXPECT_TRUE(box.text == "Win!\n" || box.text == "Lose!\n") << box.text;
 
     // The step waits for the box.
     EXPECT_FALSE(game->waitForExit(0.5).exited);
-    game->dismiss(*box);
+    game->dismiss(box);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
 

@@ -40,9 +40,8 @@ TEST(RidgewalkFaults, WhileTheWinOrLoseBoxIsOpen) {
         e2e::keyDown(run.display(), XK_space);
     }
     for (e2e::FaultRun& run : group) {
-        std::optional<e2e::MessageBox> box = run.game->waitForMessageBox(kWalkSeconds);
-        ASSERT_TRUE(box.has_value()) << run.game->output();
-        EXPECT_TRUE(box->text == "Win!\n" || box->text == "Lose!\n") << box->text;
+        const e2e::MessageBox box = run.game->requireMessageBox(kWalkSeconds);
+        EXPECT_TRUE(box.text == "Win!\n" || box.text == "Lose!\n") << box.text;
         e2e::keyUp(run.display(), XK_space);
         e2e::keyUp(run.display(), XK_Right);
     }

@@ -47,14 +47,13 @@ TEST_P(RidgewalkFullscreen, TheBoxThatEndsTheWalkShowsAboveTheGameAndReturnEndsI
     // Hopping right without pause ends in a pit or on the flag.
     e2e::keyDown(display, XK_Right);
     e2e::keyDown(display, XK_space);
-    std::optional<e2e::MessageBox> box = game.waitForMessageBox(kWalkSeconds);
+    const e2e::MessageBox box = game.requireMessageBox(kWalkSeconds);
     e2e::keyUp(display, XK_space);
     e2e::keyUp(display, XK_Right);
-    ASSERT_TRUE(box.has_value()) << game.output();
-    EXPECT_TRUE(box->text == "Win!\n" || box->text == "Lose!\n") << box->text;
+    EXPECT_TRUE(box.text == "Win!\n" || box.text == "Lose!\n") << box.text;
     // On a tiling desktop the game steps aside once the box is tiled.
-    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::boxShowsOnScreen(display, *box); }, kSwitchSeconds));
-    game.dismiss(*box);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::boxShowsOnScreen(display, box); }, kSwitchSeconds));
+    game.dismiss(box);
     EXPECT_TRUE(e2e::exitsCleanly(game, kExitSeconds));
 }
 

@@ -206,22 +206,19 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
     const bool tiling = std::getenv(kTilingVariable) != nullptr;
     Display* display = desktop().connection();
     const std::string& title = boxGame->title;
-    const std::unique_ptr<e2e::GameProcess> started =
-        startGame(boxGame->program, "--fullscreen", e2e::Sound::NoDevice);
+    const std::unique_ptr<e2e::GameProcess> started = startGame(boxGame->program, "--fullscreen", e2e::Sound::NoDevice);
     e2e::GameProcess& game = *started;
     for (int shown = 1; shown <= boxGame->soundBoxes; ++shown) {
-        const std::optional<e2e::MessageBox> box = game.waitForMessageBox(kStartSeconds);
-        ASSERT_TRUE(box.has_value()) << "no box " << shown << "; output: " << game.output();
-        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box->window); }, kSwitchSeconds))
+        const e2e::MessageBox box = game.requireMessageBox(kStartSeconds);
+        EXPECT_TRUE(e2e::waitUntil([&] { return e2e::nothingLiesOver(display, box.window); }, kSwitchSeconds))
             << "box " << shown << " is under a window";
         // Read at each look: the window manager may place the box after it shows.
         e2e::ScreenArea boxArea;
-        EXPECT_TRUE(e2e::waitUntil(
-            [&] {
-                boxArea = e2e::areaOnScreen(display, box->window);
-                return outputShowsBox(display, boxArea);
-            },
-            kSwitchSeconds))
+        const auto boxShowsWherePlaced = [&] {
+            boxArea = e2e::areaOnScreen(display, box.window);
+            return outputShowsBox(display, boxArea);
+        };
+        EXPECT_TRUE(e2e::waitUntil(boxShowsWherePlaced, kSwitchSeconds))
             << "box " << shown << " (" << boxArea << ") does not show on the output";
         // A game that stepped aside for the box shows nowhere.
         const Window gameWindow = game.windowShownNow(title);
@@ -232,7 +229,7 @@ TEST(MessageBoxes, OverFullscreenTheyShowAboveTheGameAndAreAnswered) {
         EXPECT_TRUE(overlap.width == 0 ||
                     e2e::waitUntil([&] { return outputShowsBox(display, overlap); }, kSwitchSeconds))
             << "the game shows over box " << shown << " where they overlap, " << overlap;
-        game.dismiss(*box);
+        game.dismiss(box);
     }
     game.waitUntilReady(title, kStartSeconds);
     e2e::holdKey(display, XK_Escape);

@@ -35,18 +35,16 @@ int signalOf(Fault fault) {
     return 0;
 }
 
-// Every live process that the run started, the game's children and any
-// process they left behind included, carries the run's own DISPLAY, which
-// no other process here has.
-std::vector<pid_t> processesOn(const std::string& display) {
-    const std::string entry = "DISPLAY=" + display;
+// The live processes whose environment holds the run's marker: the game, its
+// children and any process they left behind.
+std::vector<pid_t> processesOfRun(const std::string& runMarker) {
     std::vector<pid_t> found;
     for (pid_t pid : allPids()) {
         if (!isAlive(pid)) continue;
         std::ifstream environ("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
         std::string variable;
         while (std::getline(environ, variable, '\0'))
-            if (variable == entry) {
+            if (variable == runMarker) {
                 found.push_back(pid);
                 break;
             }
@@ -152,7 +150,7 @@ void FaultGroup::expectEachFaultToEndTheGame(const std::string& game) {
                 }
             }
             if (ending.ended && ending.cleanSeconds < 0) {
-                ending.leftOver = processesOn(displays[i]);
+                ending.leftOver = processesOfRun(runs_[i].game->runMarker());
                 if (ending.leftOver.empty())
                     ending.cleanSeconds = secondsSince(dealt[i]);
                 else if (since <= kFaultEndSeconds + kHangSeconds)

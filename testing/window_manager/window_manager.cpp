@@ -68,7 +68,7 @@ WindowManager::WindowManager(const XServer& server, WindowManagerReady readiness
         setenv("XDG_DATA_HOME", configDirectory_.c_str(), 1);  // where it finds the theme
         execlp("openbox", "openbox", "--sm-disable", "--config-file", config.c_str(), "--startup", marker.c_str(),
                static_cast<char*>(nullptr));
-        _exit(127);
+        _exit(kChildNotStarted);
     }
     if (pid_ < 0) {
         end();
@@ -124,7 +124,7 @@ pid_t startWindowManager(const XServer& server, const std::string& name, const s
         endWithParent();
         setenv("DISPLAY", server.display().c_str(), 1);
         exec();
-        _exit(127);
+        _exit(kChildNotStarted);
     }
     if (pid < 0) throw std::runtime_error("cannot start " + name);
     Display* display = server.connection();

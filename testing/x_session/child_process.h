@@ -4,11 +4,21 @@
 
 #include <sys/types.h>
 
+#include <initializer_list>
+
 namespace e2e {
+
+// A child's status when it could not be set up or its program not started.
+constexpr int kChildNotStarted = 127;
 
 // In a child before exec: a test process that dies without running its
 // destructors (a sanitizer halting it, say) takes the child with it.
 void endWithParent();
+
+// In a child before exec: the descriptors named read from or write to
+// /dev/null (opened with openFlags). Where it cannot be opened, the child says
+// so on its standard error and ends with kChildNotStarted.
+void redirectToDevNull(int openFlags, std::initializer_list<int> descriptors);
 
 void killAndReap(pid_t pid, int signal);
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -88,8 +87,8 @@ Window windowsBoxOf(Display* display, pid_t pid) {
 // fullscreen has unmapped that one, the untitled window Allegro lays over the
 // screen instead, a viewable top-level window of the same X client.
 Window windowShowingGame(Display* display, const std::string& title) {
-    const Window titled = findWindow(
-        display, DefaultRootWindow(display), [&](Window w) { return isTitled(display, w, title); }, false);
+    const auto titledWindow = [&](Window w) { return isTitled(display, w, title); };
+    const Window titled = findWindow(display, DefaultRootWindow(display), titledWindow, false);
     if (titled == 0 || isViewable(display, titled)) return titled;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
@@ -131,6 +130,17 @@ bool showsADrawnFrame(const Image& shot) {
     return false;
 }
 
+constexpr std::string_view kRunMarkerName = "E2E_RUN=";
+
+// The kernel's fresh id for each call, unique on the machine whatever PID or
+// mount namespaces its runs are in.
+std::string newRunMarker() {
+    std::string id;
+    std::getline(std::ifstream("/proc/sys/kernel/random/uuid"), id);
+    if (id.empty()) fail("cannot read /proc/sys/kernel/random/uuid");
+    return std::string(kRunMarkerName) + id;
+}
+
 // A new file for a stream of the program; PATH is set to its name.
 int temporaryFile(std::string& path) {
     char pathTemplate[] = "/tmp/game-output-XXXXXX";
@@ -168,14 +178,18 @@ void startLikeADesktop() {
 GameProcess::GameProcess(const std::string& program, XServer* server) : GameProcess(program, server, Options{}) {}
 
 GameProcess::GameProcess(const std::string& program, XServer* server, const Options& options)
-    : server_(server), soundHome_(options.sound) {
+    : server_(server), runMarker_(newRunMarker()), soundHome_(options.sound) {
     const int outputFd = temporaryFile(outputPath_);
     const int errorFd = temporaryFile(errorPath_);
 
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        if (!choosesDisplayOrScale(*entry)) environment.push_back(*entry);
+    // The run's own marker, never one that the test was started with.
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable = *entry;
+        if (!choosesDisplayOrScale(variable) && !variable.starts_with(kRunMarkerName)) environment.push_back(*entry);
+    }
     if (server != nullptr) environment.push_back("DISPLAY=" + server->display());
+    environment.push_back(runMarker_);
     soundHome_.applyTo(environment);
     for (const std::string& extra : options.extraEnvironment) environment.push_back(extra);
     std::vector<std::string> arguments = options.commandPrefix;
@@ -188,15 +202,14 @@ GameProcess::GameProcess(const std::string& program, XServer* server, const Opti
         startLikeADesktop();
         dup2(outputFd, STDOUT_FILENO);
         dup2(errorFd, STDERR_FILENO);
-        int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, STDIN_FILENO);
+        redirectToDevNull(O_RDONLY, {STDIN_FILENO});
         std::vector<char*> argv, envp;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         for (std::string& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
         execvpe(argv[0], argv.data(), envp.data());
-        _exit(127);
+        _exit(kChildNotStarted);
     }
     close(outputFd);
     close(errorFd);
@@ -309,6 +322,12 @@ std::optional<MessageBox> GameProcess::waitForMessageBox(double timeoutSeconds) 
         sleepSeconds(kPollIntervalSeconds);
     } while (secondsSince(start) < timeoutSeconds);
     return std::nullopt;
+}
+
+MessageBox GameProcess::requireMessageBox(double timeoutSeconds) {
+    std::optional<MessageBox> box = waitForMessageBox(timeoutSeconds);
+    if (!box) fail("no message box came within " + std::to_string(timeoutSeconds) + " s; output: " + output());
+    return *box;
 }
 
 void GameProcess::dismiss(const MessageBox& box) {

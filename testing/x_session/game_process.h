@@ -55,6 +55,10 @@ public:
     std::string standardError() const;
     // Both: what it wrote on standard output, then on standard error.
     std::string output() const;
+    // The "NAME=value" entry that the game's environment holds and passes on
+    // to every process it starts, unique on the machine: display numbers
+    // repeat across runs that share it, this does not.
+    const std::string& runMarker() const { return runMarker_; }
 
     // Waits until the program ends; exited is false if it is still running.
     ExitResult waitForExit(double timeoutSeconds);
@@ -77,6 +81,9 @@ public:
 
     // The message box the game has open now, once its window is mapped.
     std::optional<MessageBox> waitForMessageBox(double timeoutSeconds);
+    // The box that the game must open within the time; none fails the test
+    // with the game's output.
+    MessageBox requireMessageBox(double timeoutSeconds);
     // Focuses the box, presses Return and waits for it to go.
     void dismiss(const MessageBox& box);
 
@@ -88,6 +95,7 @@ private:
     bool reaped_ = false;
     std::string outputPath_;
     std::string errorPath_;
+    std::string runMarker_;
     SoundHome soundHome_;
 };
 

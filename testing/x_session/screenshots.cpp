@@ -60,9 +60,8 @@ Image waitForScreen(Display* display, Window window, const std::function<bool(co
 
 ::testing::AssertionResult screenBecomes(Display* display, Window window, const Image& expected,
                                          double timeoutSeconds) {
-    return samePicture(waitForScreen(
-                           display, window, [&](const Image& shot) { return shot == expected; }, timeoutSeconds),
-                       expected);
+    const auto showsExpected = [&](const Image& shot) { return shot == expected; };
+    return samePicture(waitForScreen(display, window, showsExpected, timeoutSeconds), expected);
 }
 
 }  // namespace e2e

@@ -30,15 +30,13 @@ XServer::XServer(const std::string& screenSize) {
     if (pid_ == 0) {
         endWithParent();
         close(pipeFds[0]);
-        int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
+        redirectToDevNull(O_WRONLY, {STDOUT_FILENO, STDERR_FILENO});
         std::string fd = std::to_string(pipeFds[1]);
         // -noreset: a reset, when the last client leaves, drops any client
         // still connecting; the server must not depend on our own connection.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSize.c_str(), "-r", "-noreset",
                "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
+        _exit(kChildNotStarted);
     }
     close(pipeFds[1]);
     std::string number;

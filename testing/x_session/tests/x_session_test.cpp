@@ -1,12 +1,18 @@
 // The X session itself: the harness's Xvfb outlives its clients, XTest input
-// reaches a window where it is aimed, and a screenshot reads what was drawn.
+// reaches a window where it is aimed, a screenshot reads what was drawn, and
+// a child that cannot be set up ends before its program.
 
 #include "x_session.h"
+#include "child_process.h"
 #include "window_properties.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -106,6 +112,32 @@ TEST_F(WindowOfOurOwn, AScreenshotReadsWhatWasDrawnWhereItWasDrawn) {
     for (int y = kY; y < kY + kHeightPx; ++y)
         for (int x = kX; x < kX + kWidthPx; ++x) expected.pixels[y * kSidePx + x] = kOrange;
     EXPECT_TRUE(e2e::samePicture(e2e::screenshot(display, window, kSidePx, kSidePx), expected));
+}
+
+// A child that finds no descriptor free for /dev/null ends before its exec,
+// with the status of a program that did not start, and says why.
+TEST(HarnessChild, ThatCannotOpenDevNullEndsSayingWhy) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(pipeFds[1], STDERR_FILENO);
+        const rlimit noNewDescriptors{0, 0};
+        setrlimit(RLIMIT_NOFILE, &noNewDescriptors);
+        e2e::redirectToDevNull(O_RDONLY, {STDIN_FILENO});
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string said;
+    char buffer[128];
+    for (ssize_t got = 0; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(got));
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == e2e::kChildNotStarted) << "status " << status;
+    EXPECT_EQ(said, "harness: cannot open /dev/null for the child\n");
 }
 
 }  // namespace
