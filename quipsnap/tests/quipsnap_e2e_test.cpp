@@ -74,15 +74,12 @@ protected:
     // without sound.
     void dismissTheSoundReports() {
         const e2e::MessageBox first = game->requireMessageBox(kStartSeconds);
-        EXPECT_EQ(first.text, "ERROR:  Failure to install sound.  Attempting to run without sound.
-");
+        EXPECT_EQ(first.text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
         game->dismiss(first);
         const e2e::MessageBox second = game->requireMessageBox(kStartSeconds);
         // Allegro's own reason, which its sound drivers word by platform.
-        EXPECT_EQ(second.text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver
-"
-                                                   : "REPORT:  Insufficient digital voices available
-");
+        EXPECT_EQ(second.text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver\n"
+                                                   : "REPORT:  Insufficient digital voices available\n");
         game->dismiss(second);
         // The boxes say it; ALSA's own lines about the missing device stay off
         // stderr. Under Wine they are its sound driver's, out of the game's reach.
