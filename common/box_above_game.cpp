@@ -44,9 +44,12 @@ bool isViewable(Display* display, Window window) {
 
 // For one box, on a connection and a thread of its own (the game's thread
 // waits in allegro_message): it follows each top-level window created while
-// the box is up. A box shown at another size than it was created with has
-// been tiled, for no stacking desktop resizes a box; the game's window is
-// then withdrawn until the watch ends.
+// the box is up. A box shown both wider or narrower and taller or shorter
+// than it was created has been tiled; the game's window is then withdrawn
+// until the watch ends. One side alone is no sign: a stacking desktop that
+// restores the size of a box it let go (openbox, late on a busy machine) can
+// hit the next box, which the X server gave the same window id, with the
+// last box's width.
 class TiledBoxWatch {
 public:
     TiledBoxWatch(Display* display, Window game) : display_(display), game_(game) {
@@ -107,7 +110,7 @@ private:
         if (steppedAside_ || created == createdSizes_.end()) return;
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display_, window, &attributes) == 0 || attributes.map_state != IsViewable) return;
-        if (attributes.width == created->second.width && attributes.height == created->second.height) return;
+        if (attributes.width == created->second.width || attributes.height == created->second.height) return;
         if (!isBox(display_, window) || !isViewable(display_, game_)) return;
         XWithdrawWindow(display_, game_, DefaultScreen(display_));
         XFlush(display_);
