@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ARefusedScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        GTEST_FLAG_SET(death_test_style, "fast");
         desktop = {{{kLeft}, 0, kLeft}, kWindowOnTheLeft, false, false};
         ASSERT_EQ(openGameScreen("Game", ScreenRequest{1, false}, OneToOneCopy::Blit, kStandIns), 0);
         frame = create_bitmap(kFrameWidthPx, kFrameHeightPx);

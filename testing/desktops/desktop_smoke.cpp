@@ -152,6 +152,8 @@ TEST_P(OnTheDesktop, F11FillsTheMonitorAndF11AgainPutsItBack) {
     e2e::holdKey(display, XK_F11);
     ASSERT_TRUE(e2e::waitUntil([&] { return e2e::areaOnScreen(display, window) == monitor; }, kSwitchSeconds))
         << "fullscreen is " << e2e::areaOnScreen(display, window) << ", the monitor " << monitor;
+    // A key only once the game draws on its new screen, as after its start.
+    window = game->waitUntilReady(GetParam().title, kStartSeconds);
     e2e::holdKey(display, XK_F11);
     const bool back = e2e::waitUntil([&] { return e2e::areaOnScreen(display, window) == windowed; }, kSwitchSeconds);
     window = game->waitUntilReady(GetParam().title, kStartSeconds);
