@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "file_text.h"
 #include "window_properties.h"
 
 namespace e2e {
@@ -29,13 +30,6 @@ constexpr const char* kSystemThemes = "/usr/share/themes";
 constexpr const char* kBorderlessTheme = "Borderless";
 // Written by openbox's --startup command, which it runs just before its main loop.
 constexpr const char* kMainLoopMarker = "main-loop-running";
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // In a fresh directory: the system's configuration naming a copy of the
 // default theme whose border is 0 px wide (a later line of a theme wins).

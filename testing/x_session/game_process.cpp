@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "child_process.h"
+#include "file_text.h"
 #include "proc_scan.h"
 #include "screenshots.h"
 #include "waiting.h"
@@ -150,13 +151,6 @@ int temporaryFile(std::string& path) {
     return fd;
 }
 
-std::string contentsOf(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The tester's display, locale and desktop scale, which would change what a
 // game shows (a comma-decimal locale, GDK_SCALE=2): a test sets them itself.
 bool choosesDisplayOrScale(std::string_view entry) {
@@ -234,9 +228,9 @@ std::vector<pid_t> GameProcess::descendants() const {
     return family;
 }
 
-std::string GameProcess::standardOutput() const { return contentsOf(outputPath_); }
+std::string GameProcess::standardOutput() const { return fileText(outputPath_); }
 
-std::string GameProcess::standardError() const { return contentsOf(errorPath_); }
+std::string GameProcess::standardError() const { return fileText(errorPath_); }
 
 std::string GameProcess::output() const { return standardOutput() + standardError(); }
 
