@@ -225,10 +225,11 @@ TEST(EightKMonitor, ShowsTheFrameInFullscreenAtNineTimesCentred) {
     const e2e::ReadyGame started =
         e2e::startUntilReady(game.program, &server, "--fullscreen", game.title, kStartSeconds);
     ASSERT_TRUE(hasTheScale(display, started.window, kFullscreen));
-    const std::optional<e2e::Image> enlarged =
-        e2e::screenshotIfShown(display, started.window, kScale * kFrameWidthPx, kScale * kFrameHeightPx, kLeftPx, 0);
-    if (!enlarged) FAIL() << "the enlarged frame is not on the screen";
-    EXPECT_TRUE(e2e::inSharpBlocks(*enlarged, kScale, game.standsStill));
+    // Settled: a game's first frames may still move, and a shot taken while
+    // one replaces another mixes their rows.
+    const e2e::Image enlarged = e2e::comparableFrame(display, started.window, game.standsStill, kStartSeconds,
+                                                     kScale * kFrameWidthPx, kScale * kFrameHeightPx, kLeftPx);
+    EXPECT_TRUE(e2e::inSharpBlocks(enlarged, kScale, game.standsStill));
     const std::optional<e2e::Image> border =
         e2e::screenshotIfShown(display, started.window, kLeftPx, kScale * kFrameHeightPx);
     if (!border) FAIL() << "the border left of the frame is not on the screen";

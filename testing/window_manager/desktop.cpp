@@ -48,12 +48,12 @@ void mergeResources(const std::string& display, const std::string& resources) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-Image settledFrame(Display* display, Window window, double timeoutSeconds, int widthPx, int heightPx) {
-    Image previous = screenshot(display, window, widthPx, heightPx);
+Image settledFrame(Display* display, Window window, double timeoutSeconds, int widthPx, int heightPx, int xPx) {
+    Image previous = screenshot(display, window, widthPx, heightPx, xPx);
     const auto start = Clock::now();
     while (secondsSince(start) < timeoutSeconds) {
         sleepSeconds(kStillSpanSeconds);
-        Image shot = screenshot(display, window, widthPx, heightPx);
+        Image shot = screenshot(display, window, widthPx, heightPx, xPx);
         if (shot == previous) return shot;
         previous = std::move(shot);
     }
@@ -61,9 +61,9 @@ Image settledFrame(Display* display, Window window, double timeoutSeconds, int w
 }
 
 Image comparableFrame(Display* display, Window window, bool standsStill, double timeoutSeconds, int widthPx,
-                      int heightPx) {
-    if (!standsStill) return screenshot(display, window, widthPx, heightPx);
-    return settledFrame(display, window, timeoutSeconds, widthPx, heightPx);
+                      int heightPx, int xPx) {
+    if (!standsStill) return screenshot(display, window, widthPx, heightPx, xPx);
+    return settledFrame(display, window, timeoutSeconds, widthPx, heightPx, xPx);
 }
 
 ::testing::AssertionResult twiceTheFrameInSharpBlocks(Display* display, Window window, bool standsStill,

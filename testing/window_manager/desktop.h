@@ -35,13 +35,14 @@ void mergeResources(const std::string& display, const std::string& resources);
 // the same over a span longer than a logic tick, so that a frame caught
 // between two ticks of a fall is not taken for a settled one. The span is a
 // check that the frame does not change. A game that never settles fails the
-// test.
+// test. The frame is the area of that size at the window's top left or from
+// xPx across, as where fullscreen centres it.
 Image settledFrame(Display* display, Window window, double timeoutSeconds, int widthPx = kFrameWidthPx,
-                   int heightPx = kFrameHeightPx);
+                   int heightPx = kFrameHeightPx, int xPx = 0);
 // The frame a test compares: the settled one of a game that stands still
 // while idle, else the one shown now.
 Image comparableFrame(Display* display, Window window, bool standsStill, double timeoutSeconds,
-                      int widthPx = kFrameWidthPx, int heightPx = kFrameHeightPx);
+                      int widthPx = kFrameWidthPx, int heightPx = kFrameHeightPx, int xPx = 0);
 
 // Whether each block of scale x scale pixels is one colour. Across a row
 // that always holds; down the rows only in a frame that stands still, since a

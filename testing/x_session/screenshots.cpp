@@ -15,8 +15,8 @@ namespace e2e {
 
 Image screenshot(Display* display, Window window) { return screenshot(display, window, kFrameWidthPx, kFrameHeightPx); }
 
-Image screenshot(Display* display, Window window, int widthPx, int heightPx) {
-    std::optional<Image> image = screenshotIfShown(display, window, widthPx, heightPx);
+Image screenshot(Display* display, Window window, int widthPx, int heightPx, int xPx) {
+    std::optional<Image> image = screenshotIfShown(display, window, widthPx, heightPx, xPx);
     if (!image) fail("XGetImage failed");
     return std::move(*image);
 }

@@ -15,8 +15,9 @@ namespace e2e {
 
 // The frame, kFrameWidthPx by kFrameHeightPx, at the window's top left.
 Image screenshot(Display* display, Window window);
-// What the window shows in its top left area of that size.
-Image screenshot(Display* display, Window window, int widthPx, int heightPx);
+// What the window shows in an area of that size, at its top left or from
+// xPx across.
+Image screenshot(Display* display, Window window, int widthPx, int heightPx, int xPx = 0);
 // What the window shows in an area of that size, at its top left or at
 // (xPx, yPx); nothing where the window cannot show it now (unmapped, or
 // smaller than the area, as while a game switches screens).
