@@ -67,5 +67,11 @@ demo.cpp:1:1: error: expected unqualified-id
 demo.cpp:1:1: error: expected unqualified-id
 "
 
+# More lines of work than a pipe holds: a check that stops reading at the
+# first must not take its writer's broken pipe for a build without work.
+check "a long build still says its time" 0 "./play: building demo: 1%
+./play: built demo in N s" "$(for _ in $(seq 5000); do printf '[  1%%] Building CXX object a.o\n'; done)
+"
+
 [ "$failures" -eq 0 ] && echo "build progress: every case passed"
 exit $((failures > 0))
