@@ -101,8 +101,10 @@ Window windowShowingGame(Display* display, const std::string& title) {
     return shown;
 }
 
-// The part of the window that lies on the screen: a window larger than a
-// small screen shows only that much.
+// The part of the window that lies on the screen, which is all XGetImage
+// can read: a window larger than a small screen shows only that much, and one
+// that a tiling desktop places past the screen's top or left edge (i3 hides a
+// tile's edge borders there) shows less than its top left corner.
 std::optional<Image> shotOfItsPartOnScreen(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
@@ -110,9 +112,12 @@ std::optional<Image> shotOfItsPartOnScreen(Display* display, Window window) {
     int y = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    const int widthPx = std::min(attributes.width, DisplayWidth(display, DefaultScreen(display)) - std::max(x, 0));
-    const int heightPx = std::min(attributes.height, DisplayHeight(display, DefaultScreen(display)) - std::max(y, 0));
-    return screenshotIfShown(display, window, widthPx, heightPx);
+    const int leftPx = std::max(-x, 0);
+    const int topPx = std::max(-y, 0);
+    const int widthPx = std::min(attributes.width, DisplayWidth(display, DefaultScreen(display)) - x) - leftPx;
+    const int heightPx = std::min(attributes.height, DisplayHeight(display, DefaultScreen(display)) - y) - topPx;
+    if (widthPx <= 0 || heightPx <= 0) return std::nullopt;
+    return screenshotIfShown(display, window, widthPx, heightPx, leftPx, topPx);
 }
 
 bool hasFocus(Display* display, Window window) {
