@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -17,11 +18,14 @@
 #include "failure_reason.h"
 #include "stderr_voice.h"
 #include "window_property.h"
+#include "x_event_wait.h"
 
 namespace {
 
 // Allegro's boxes are xmessage windows, of this class.
 constexpr const char* kBoxClass = "Xmessage";
+// Long enough for a window manager on a loaded machine to map a window back.
+constexpr std::chrono::milliseconds kMapAnswer{2000};
 
 struct Size {
     int width = 0;
@@ -68,7 +72,7 @@ public:
         thread_.join();
         close(stopPipe_[0]);
         close(stopPipe_[1]);
-        if (steppedAside_) XMapWindow(display_, game_);
+        if (steppedAside_) mapGameBack();
         XSync(display_, False);
     }
 
@@ -76,6 +80,24 @@ public:
     TiledBoxWatch& operator=(const TiledBoxWatch&) = delete;
 
 private:
+    // Allegro's next set_gfx_mode unmaps the window, maps it and waits for
+    // the first MapNotify of it in its queue. The one of this map, still
+    // there, would end that wait before the window manager had seen the
+    // unmap and the map, and a fullscreen asked for next would go to the
+    // window it then unmanages (i3). So the map is awaited and its MapNotify
+    // taken out of Allegro's queue.
+    void mapGameBack() {
+        XSelectInput(display_, game_, StructureNotifyMask);
+        XMapWindow(display_, game_);
+        if (!waitOnEvents(display_, kMapAnswer, [this] { return isViewable(display_, game_); })) return;
+        XLOCK();
+        XSync(_xwin.display, False);
+        XEvent mapped;
+        while (XCheckTypedWindowEvent(_xwin.display, game_, MapNotify, &mapped) != 0) {
+        }
+        XUNLOCK();
+    }
+
     void watch() {
         pollfd sources[] = {{ConnectionNumber(display_), POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
         for (;;) {

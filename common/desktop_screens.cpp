@@ -8,7 +8,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "desktop_values.h"
 #include "window_manager_command.h"
 #include "window_property.h"
+#include "x_event_wait.h"
 
 namespace {
 
@@ -101,27 +101,6 @@ bool windowManagerDoesFullscreen(Display* display, Window root) {
     }
     if (itself != check) return false;
     return listsFullscreen(display, root, "_NET_SUPPORTED");
-}
-
-// Waits until the condition holds, looking again after each event that
-// reaches the connection, for at most the bound.
-template <typename Condition>
-bool waitOnEvents(Display* display, std::chrono::milliseconds bound, Condition holds) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    for (;;) {
-        if (holds()) return true;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        if (XPending(display) == 0) {
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>(left.count()));
-        }
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-        }
-    }
 }
 
 // Adds StaticGravity to the size hints that Allegro set: a move then places
