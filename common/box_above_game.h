@@ -1,10 +1,10 @@
 #pragma once
-// Allegro's message box, seen above the game on every desktop. A tiling
-// desktop (i3, sway) tiles the box, a plain top-level window with no dialog
-// hint, and floats the game's fixed-size window above every tiled one, so the
-// box would lie under the game. While the box is up, the game's window steps
-// aside (is withdrawn) when the desktop tiles the box, and comes back once the
-// box is answered. Only the programs link it: it talks to the X server.
+// Allegro's message box, seen above the game on every desktop; each platform
+// shows it in its folder (x11/, windows/). On X11 a tiling desktop (i3, sway)
+// tiles the box, a plain top-level window with no dialog hint, and floats the
+// game's fixed-size window above every tiled one, so the box would lie under
+// the game: there the game's window steps aside (is withdrawn) while the box
+// is up, and comes back once it is answered. Only the programs link it.
 
 // Shows the box and returns once the player has answered it, as
 // allegro_message does. Before Allegro's system driver is up, when no box

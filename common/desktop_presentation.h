@@ -1,14 +1,16 @@
 #pragma once
-// The presentation on the X server: its table of outside calls filled with
-// Allegro's and the window's own (game_window.h, desktop_screens.h), and the
-// steps a program takes to open its game there. The programs alone link it.
+// The presentation on the player's desktop: its table of outside calls filled
+// with Allegro's and the platform's own, and the steps a program takes to
+// open its game there. Each platform fills it in its folder (x11/, windows/)
+// under the same target, desktop_presentation; the programs alone link it.
 
 #include "command_line.h"
 #include "frame_copy.h"
 #include "screen_services.h"
 
-// allegro_init, after which a lost display, a destroyed window or a signal
-// ends the game as desktop_exit.h says, even before the first screen opens.
+// allegro_init, after which the desktop's ways of ending a game (a lost
+// display, a destroyed window, a signal, the end of the session) hold, even
+// before the first screen opens.
 int initAllegroOnDesktop();
 
 // The real outside calls of the presentation.

@@ -6,7 +6,8 @@
 // - _NET_WM_ICON, the game's own icon at every installed size, and no
 //   Allegro icon anywhere;
 // - _NET_WM_PID and WM_CLIENT_MACHINE, for "force quit" and session tools.
-// Only the game programs link this: it talks to the X server.
+// Each platform sets it in its folder (x11/, windows/); only the game
+// programs link it.
 
 // A game's identity, as the snapshot tool writes it for each program from
 // the game's showcase. The icon is as _NET_WM_ICON holds it: for each size,

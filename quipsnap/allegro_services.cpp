@@ -30,9 +30,9 @@ const StartupServices kAllegroServices = {
     text_mode,
     reserve_voices,
     [](int digitalDriver, int midiDriver, const char* unused) {
-        const QuietAlsa quiet;
-        const int failure = install_sound(digitalDriver, midiDriver, unused);
-        soundLibraryLine = quiet.firstLine();
+        int failure = 0;
+        auto install = [&] { failure = install_sound(digitalDriver, midiDriver, unused); };
+        soundLibraryLine = firstAlsaLineDuring(install);
         return failure;
     },
     [] { return soundLibraryLine; },

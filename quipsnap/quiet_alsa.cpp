@@ -39,14 +39,12 @@ void setAlsaErrorHandler(void* library, AlsaErrorHandler handler) {
 }  // namespace
 
 // RTLD_NOLOAD: only the library Allegro's module already brought in.
-QuietAlsa::QuietAlsa() : library_(dlopen(kAlsaLibrary, RTLD_LAZY | RTLD_NOLOAD)) {
+std::string firstAlsaLineDuring(const std::function<void()>& step) {
+    void* library = dlopen(kAlsaLibrary, RTLD_LAZY | RTLD_NOLOAD);
     firstAlsaLine.clear();
-    setAlsaErrorHandler(library_, keepFirstAlsaLine);
+    setAlsaErrorHandler(library, keepFirstAlsaLine);
+    step();
+    setAlsaErrorHandler(library, nullptr);
+    if (library != nullptr) dlclose(library);
+    return firstAlsaLine;
 }
-
-QuietAlsa::~QuietAlsa() {
-    setAlsaErrorHandler(library_, nullptr);
-    if (library_ != nullptr) dlclose(library_);
-}
-
-std::string QuietAlsa::firstLine() const { return firstAlsaLine; }

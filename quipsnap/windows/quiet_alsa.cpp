@@ -2,6 +2,7 @@
 
 // Windows' sound drivers write nothing on stderr: there is nothing to quiet
 // and no line to keep.
-QuietAlsa::QuietAlsa() = default;
-QuietAlsa::~QuietAlsa() = default;
-std::string QuietAlsa::firstLine() const { return {}; }
+std::string firstAlsaLineDuring(const std::function<void()>& step) {
+    step();
+    return {};
+}
