@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "background_pulse.h"
 #include "bitmap_image.h"
@@ -33,8 +34,7 @@ constexpr double kTurnSeconds = 5.0;          // a pair shows for 1.7 s before i
 constexpr unsigned kClockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
 // The game seeds its generator once sound is settled (after the two boxes
 // where there is no device), so the seed is the clock's start plus the
-// seconds that took.
-constexpr int kSeedCandidates = 10;
+// seconds that took, which the test bounds by its own monotonic clock.
 constexpr int kEarlyPulseLevel = 12;  // reached 1.2 s into the game
 constexpr double kClickHoldSeconds = 0.3;
 
@@ -50,16 +50,29 @@ e2e::GameProcess::Options fixedCalendarWith(e2e::Sound sound) {
 
 int greenOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xff); }
 
+// The seconds the game's calendar can have run when it seeds, as the test
+// saw them go by on its monotonic clock: no more than from the start to the
+// first frame, no less than from the first box, which comes after the
+// calendar started, to the last box's answer, which comes before the seed.
+struct SeedSeconds {
+    double earliest = 0;
+    double latest = 0;
+};
+
 class QuipsnapProgram : public ::testing::TestWithParam<e2e::Sound> {
 protected:
     void SetUp() override {
         const e2e::ProgramStart start = e2e::programUnderTest(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
+        const e2e::Clock::time_point started = e2e::Clock::now();
         game = std::make_unique<e2e::GameProcess>(start.program, &server, start.options);
-        if (GetParam() == e2e::Sound::NoDevice) dismissTheSoundReports();
-        window = game->waitUntilReady(kGameTitle, kStartSeconds);
+        if (GetParam() == e2e::Sound::NoDevice) seedSeconds.earliest = dismissTheSoundReports();
+        window = game->waitUntilReady(kGameTitle, kStartSeconds + answerDelaySeconds());
+        seedSeconds.latest = e2e::secondsSince(started);
         display = server.connection();
         startTheModel();
     }
+    // How long the player waits before answering each sound box.
+    virtual double answerDelaySeconds() const { return 0; }
     void TearDown() override {
         delete board;
         board = nullptr;
@@ -71,21 +84,37 @@ protected:
     }
 
     // Without a sound device every start says so in two boxes and goes on
-    // without sound.
-    void dismissTheSoundReports() {
+    // without sound. Returns the seconds from the first box's coming to the
+    // second's answer.
+    double dismissTheSoundReports() {
         const e2e::MessageBox first = game->requireMessageBox(kStartSeconds);
+        const e2e::Clock::time_point firstShown = e2e::Clock::now();
         EXPECT_EQ(first.text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+        e2e::sleepSeconds(answerDelaySeconds());
         game->dismiss(first);
         const e2e::MessageBox second = game->requireMessageBox(kStartSeconds);
         // Allegro's own reason, which its sound drivers word by platform.
         EXPECT_EQ(second.text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver\n"
                                                    : "REPORT:  Insufficient digital voices available\n");
+        e2e::sleepSeconds(answerDelaySeconds());
+        const double answered = e2e::secondsSince(firstShown);
         game->dismiss(second);
         // The boxes say it; ALSA's own lines about the missing device stay off
         // stderr. Under Wine they are its sound driver's, out of the game's reach.
         if (!e2e::windowsBuild()) {
             EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
         }
+        return answered;
+    }
+
+    // The seeds the game can have drawn: one for each whole second of the
+    // calendar that the bounds span.
+    std::vector<unsigned> seedCandidates() const {
+        std::vector<unsigned> seeds;
+        for (auto second = static_cast<unsigned>(seedSeconds.earliest);
+             second <= static_cast<unsigned>(seedSeconds.latest); ++second)
+            seeds.push_back(kClockStart + second);
+        return seeds;
     }
 
     // The program's game, in this process.
@@ -105,32 +134,35 @@ protected:
     // Turns a card on which every candidate deal has another text and deals
     // the model as the program did; returns the card's slot.
     int turnACardThatTellsTheSeed() {
+        const std::vector<unsigned> candidates = seedCandidates();
         int tellingSlot = -1;
         for (int slot = 0; slot < kSlotCount && tellingSlot < 0; ++slot) {
             std::set<std::pair<int, int>> texts;
-            for (int candidate = 0; candidate < kSeedCandidates; ++candidate) {
-                dealAs(kClockStart + candidate);
+            for (unsigned candidate : candidates) {
+                dealAs(candidate);
                 texts.insert({board->slots[slot]->pair, board->slots[slot]->side});
             }
-            if (static_cast<int>(texts.size()) == kSeedCandidates) tellingSlot = slot;
+            if (texts.size() == candidates.size()) tellingSlot = slot;
         }
-        EXPECT_GE(tellingSlot, 0) << "no card tells the candidate seeds apart";
+        EXPECT_GE(tellingSlot, 0) << "no card tells the " << candidates.size() << " candidate seeds apart";
         if (tellingSlot < 0) return 0;
 
         e2e::handPointerToGame(display, window, kStartSeconds);
         clickCard(tellingSlot);
-        int seed = -1;
+        long seed = -1;
         auto showsACandidate = [&](const e2e::Image& shot) {
-            for (int candidate = 0; candidate < kSeedCandidates && seed < 0; ++candidate) {
-                dealAs(kClockStart + candidate);
+            for (unsigned candidate : candidates) {
+                dealAs(candidate);
                 board->slots[tellingSlot]->faceUp = true;
                 flipCount = 1;
-                if (shot == expectedFor(shot)) seed = static_cast<int>(kClockStart) + candidate;
+                if (shot == expectedFor(shot)) seed = candidate;
+                if (seed >= 0) break;
             }
             return seed >= 0;
         };
         e2e::waitForScreen(display, window, showsACandidate, kTurnSeconds);
-        EXPECT_GE(seed, 0) << "the turned card matches no candidate deal";
+        EXPECT_GE(seed, 0) << "the turned card matches no deal seeded " << seedSeconds.earliest << " to "
+                           << seedSeconds.latest << " s into the calendar";
         dealAs(static_cast<unsigned>(seed));
         board->slots[tellingSlot]->faceUp = true;
         flipCount = 1;
@@ -190,6 +222,7 @@ protected:
     }
 
     e2e::XServer server;
+    SeedSeconds seedSeconds;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
     Display* display = nullptr;
@@ -235,6 +268,24 @@ TEST_P(QuipsnapProgram, TheCloseButtonEndsTheGame) {
     e2e::pressCloseButton(display, window);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }
+
+// A player who answers the sound boxes late, as a loaded machine shows them
+// late: the deal is still told from the first card turned.
+constexpr double kLateAnswerSeconds = 6.0;
+class QuipsnapBoxesAnsweredLate : public QuipsnapProgram {
+protected:
+    double answerDelaySeconds() const override { return kLateAnswerSeconds; }
+};
+
+TEST_P(QuipsnapBoxesAnsweredLate, TheFirstCardTurnedTellsTheDeal) {
+    waitForTheFirstFrame();
+    turnACardThatTellsTheSeed();
+    e2e::holdKey(display, XK_Escape);
+    EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapBoxesAnsweredLate, ::testing::Values(e2e::Sound::NoDevice),
+                         [](const auto&) { return std::string("NoSoundDevice"); });
 
 INSTANTIATE_TEST_SUITE_P(Sound, QuipsnapProgram, ::testing::Values(e2e::Sound::NoDevice, e2e::Sound::SilentDevice),
                          [](const auto& info) {

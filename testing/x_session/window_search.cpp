@@ -7,8 +7,7 @@ bool isViewable(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-Window findWindow(Display* display, Window parent, const std::function<bool(Window)>& matches,
-                  bool viewableOnly) {
+Window findWindow(Display* display, Window parent, const std::function<bool(Window)>& matches, bool viewableOnly) {
     Window root, parentOut, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
