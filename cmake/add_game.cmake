@@ -1,7 +1,9 @@
 # What a game is, as the build sees it: a folder of the game's name, listed in
 # packaging/games.txt, that holds
-#   descriptor.txt         name=, title= (its window title) and description=
+#   descriptor.txt         name=, title= (its window title), description=
 #                          (its one line, as ./play and debian/control say it)
+#                          and a key=KEYS: WHAT line for each of its own keys
+#                          (its --help and the Windows README.txt list them)
 #   showcase.cpp           GAME::showcase(), the frame of its screenshot
 #   icon_drawing.cpp       GAME::drawIcon(), its icon drawn for each size
 #   main.cpp               the program
@@ -10,7 +12,8 @@
 #   benchmarks/*.cpp       if it has any: GAME_benchmark, run by hand
 # and calls add_game() from its CMakeLists.txt.
 
-# read_game_descriptor(GAME DIR): sets GAME_TITLE and GAME_DESCRIPTION in the
+# read_game_descriptor(GAME DIR): sets GAME_TITLE, GAME_DESCRIPTION and
+# GAME_KEYS_HELP (the keys as --help lists them, a C string's inside) in the
 # caller from DIR/descriptor.txt, or ends the configure naming what is missing.
 function(read_game_descriptor game dir)
   set(descriptor ${dir}/descriptor.txt)
@@ -32,8 +35,21 @@ function(read_game_descriptor game dir)
   if(NOT value_name STREQUAL game)
     message(FATAL_ERROR "game ${game}: ${descriptor} names it ${value_name}")
   endif()
+  set(keys_help)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^key=([^:]+): (.+)$")
+      string(LENGTH "${CMAKE_MATCH_1}" keys_length)
+      math(EXPR padding "14 - ${keys_length}")
+      string(REPEAT " " ${padding} spaces)
+      string(APPEND keys_help "  ${CMAKE_MATCH_1}${spaces}${CMAKE_MATCH_2}\\n")
+    endif()
+  endforeach()
+  if(NOT keys_help)
+    message(FATAL_ERROR "game ${game}: ${descriptor} has no key= line")
+  endif()
   set(GAME_TITLE "${value_title}" PARENT_SCOPE)
   set(GAME_DESCRIPTION "${value_description}" PARENT_SCOPE)
+  set(GAME_KEYS_HELP "${keys_help}" PARENT_SCOPE)
 endfunction()
 
 # add_game(SOURCES... [LIBRARIES...] [MOVES_WHILE_IDLE] [SOUND_BOXES N]), in

@@ -17,9 +17,7 @@
 namespace hopscorch {
 namespace {
 
-constexpr GameDescription kDescription = {kGameName,
-                                          "  Enter         start\n"
-                                          "  Space         jump\n"};
+constexpr GameDescription kDescription = {kGameName, kGameKeys};
 constexpr int kPassPauseMs = 20;
 
 void startUp(const ScreenRequest& screenRequest) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr GameDescription kDescription = {quipsnap::kGameName, "  left button   turn the card under the pointer\n"};
+constexpr GameDescription kDescription = {quipsnap::kGameName, quipsnap::kGameKeys};
 
 }  // namespace
 

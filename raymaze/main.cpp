@@ -21,9 +21,7 @@
 namespace raymaze {
 namespace {
 
-constexpr GameDescription kDescription = {kGameName,
-                                          "  Left, Right   turn\n"
-                                          "  Up, Down      walk forwards and backwards\n"};
+constexpr GameDescription kDescription = {kGameName, kGameKeys};
 
 // The keyboard goes in before the graphics mode.
 void startUp(const ScreenRequest& screenRequest) {

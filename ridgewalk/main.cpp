@@ -17,9 +17,7 @@
 namespace ridgewalk {
 namespace {
 
-constexpr GameDescription kDescription = {kGameName,
-                                          "  Left, Right   walk\n"
-                                          "  Space         jump\n"};
+constexpr GameDescription kDescription = {kGameName, kGameKeys};
 
 void startUp(const ScreenRequest& screenRequest) {
     requireStartupStep(

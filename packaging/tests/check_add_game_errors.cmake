@@ -4,7 +4,7 @@
 # error that names it.
 cmake_minimum_required(VERSION 3.18)
 set(pieces
-  "descriptor.txt|name=demo\ntitle=Demo\ndescription=a game for the check\n|its descriptor"
+  "descriptor.txt|name=demo\ntitle=Demo\ndescription=a game for the check\nkey=Space: jump\n|its descriptor"
   "showcase.cpp||its showcase"
   "icon_drawing.cpp||its icon"
   "main.cpp||its program"
@@ -53,13 +53,19 @@ foreach(piece IN LISTS pieces)
   endif()
 endforeach()
 
-# A descriptor must give each of its three words.
-write_game(${SCRATCH} "")
-file(WRITE ${SCRATCH}/demo/descriptor.txt "name=demo\ntitle=Demo\n")
-configure_demo(status output)
-if(status EQUAL 0 OR NOT output MATCHES "has no description= line")
-  string(APPEND failures "\n  without description=: status ${status}, ${output}")
-endif()
+# A descriptor must give each of its three words and at least one key.
+foreach(case "description=|name=demo\ntitle=Demo\nkey=Space: jump\n"
+             "key=|name=demo\ntitle=Demo\ndescription=a game for the check\n")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 missing)
+  list(GET parts 1 text)
+  write_game(${SCRATCH} "")
+  file(WRITE ${SCRATCH}/demo/descriptor.txt "${text}")
+  configure_demo(status output)
+  if(status EQUAL 0 OR NOT output MATCHES "has no ${missing} line")
+    string(APPEND failures "\n  without ${missing}: status ${status}, ${output}")
+  endif()
+endforeach()
 
 file(REMOVE_RECURSE ${SCRATCH})
 if(failures)
