@@ -3,7 +3,8 @@
 #   descriptor.txt         name=, title= (its window title), description=
 #                          (its one line, as ./play and debian/control say it)
 #                          and a key=KEYS: WHAT line for each of its own keys
-#                          (its --help and the Windows README.txt list them)
+#                          (its --help and the Windows README.txt list them),
+#                          and touch= for its web page (packaging/web/player.js)
 #   showcase.cpp           GAME::showcase(), the frame of its screenshot
 #   icon_drawing.cpp       GAME::drawIcon(), its icon drawn for each size
 #   main.cpp               the program

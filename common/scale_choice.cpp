@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "frame.h"
@@ -21,12 +24,24 @@ std::optional<int> wholeNumberOfAtLeastOne(const std::string& text) {
     return static_cast<int>(std::min<long long>(value, kMaxScale));
 }
 
-// Xft.dpi may be written with a fraction ("96.0", "144.5").
+// Xft.dpi may be written with a fraction ("96.0", "144.5"): a plain decimal
+// number and nothing around it, read in the classic locale (a stream, since
+// not every C++ library has from_chars for double).
+std::optional<double> decimalNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789.-eE") == 0) return std::nullopt;
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    double value = 0;
+    stream >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return value;
+}
+
 std::optional<int> scaleOfDpi(const std::string& text) {
-    double dpi = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, dpi, std::chars_format::general);
-    if (error != std::errc() || end != last || !std::isfinite(dpi) || dpi <= 0) return std::nullopt;
+    const std::optional<double> number = decimalNumber(text);
+    if (!number) return std::nullopt;
+    const double dpi = *number;
+    if (!std::isfinite(dpi) || dpi <= 0) return std::nullopt;
     const double scale = std::round(dpi / kUnscaledDotsPerInch);
     return static_cast<int>(std::clamp(scale, double{kMinScale}, double{kMaxScale}));
 }

@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"DpiInfinite", {}, {}, "inf", kRoomyPx, kRoomyPx, 1, 1},
         ScaleCase{"DpiWithACommaIsNoNumber", {}, {}, "192,0", kRoomyPx, kRoomyPx, 1, 1},
         ScaleCase{"DpiFollowedByAWord", {}, {}, "192dpi", kRoomyPx, kRoomyPx, 1, 1},
+        // Nothing around the number: a sign, a space before or after it.
+        ScaleCase{"DpiWithAPlusSign", {}, {}, "+192", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"DpiAfterASpace", {}, {}, " 192", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"DpiBeforeASpace", {}, {}, "192 ", kRoomyPx, kRoomyPx, 1, 1},
+        ScaleCase{"DpiStartingWithItsPoint", {}, {}, ".192e3", kRoomyPx, kRoomyPx, 2, 2},
         // 960 + 64 px of title bar is exactly 1024.
         ScaleCase{"TwoFitsXvfbsScreen", {}, {}, "192", 1280, 1024, 2, 2},
         ScaleCase{"TwoLacksRoomForTheTitleBar", 2, {}, {}, 1280, 1023, 1, 2},

@@ -1,0 +1,47 @@
+/* What Allegro's web platform and the page share in the module's memory.
+ * The game runs in a worker that never yields, so the page's main thread
+ * comes to it: it copies each published frame to its canvas, writes the
+ * player's input into a queue and answers the message box the game shows.
+ * Every field the page touches is a 32-bit int at the offset player.js
+ * names, read and written with Atomics. */
+#ifndef WEB_BRIDGE_H
+#define WEB_BRIDGE_H
+
+#define WEB_INPUT_QUEUE_LENGTH 256
+
+/* An input event: its kind and two values. */
+enum web_input_kind {
+    WEB_KEY_DOWN = 1,     /* Allegro's scancode, the key's ASCII code (0 for none) */
+    WEB_KEY_UP = 2,       /* Allegro's scancode */
+    WEB_MOUSE_MOVE = 3,   /* x, y in frame pixels */
+    WEB_MOUSE_BUTTONS = 4 /* Allegro's mouse_b bits */
+};
+
+/* The box's states: the game waits in WEB_BOX_SHOWN until the page answers. */
+enum web_box_state { WEB_BOX_NONE = 0, WEB_BOX_SHOWN = 1, WEB_BOX_ANSWERED = 2 };
+
+struct web_bridge {
+    int frame_lock;   /* 1 while the game publishes or the page copies */
+    int frame_serial; /* one more for each frame published */
+    int frame_width;
+    int frame_height;
+    int frame_rgba; /* the published frame's address: R, G, B, A bytes */
+    int input_head; /* the next slot the page writes */
+    int input_tail; /* the next slot Allegro reads */
+    int box_state;
+    int box_text; /* the box's text's address, UTF-8, while shown */
+    int input[WEB_INPUT_QUEUE_LENGTH][3];
+};
+
+extern struct web_bridge web_bridge;
+
+/* Takes and leaves the frame lock, which the page only ever tries. */
+void web_lock_frame(void);
+void web_unlock_frame(void);
+
+/* Hands each queued event to Allegro's keyboard and mouse, from Allegro's
+ * background thread. */
+void web_keyboard_event(int scancode, int ascii, int pressed);
+void web_mouse_event(int kind, int a, int b);
+
+#endif

@@ -1,0 +1,134 @@
+/* Allegro's screen in the browser: a memory bitmap whose drawing marks the
+ * lines it writes, as X11's screen does, and publishes them once the drawing
+ * call ends, converted to the canvas's R, G, B, A bytes, for the page to
+ * copy on its next animation frame. */
+#include <stdint.h>
+#include <stdlib.h>
+
+#include "allegro.h"
+#include "allegro/internal/aintern.h"
+
+#include "web_bridge.h"
+
+#define GFX_WEB AL_ID('W', 'E', 'B', 'G')
+
+GFX_DRIVER gfx_web;
+
+static uint32_t *published; /* what the page copies */
+static int first_dirty_line = -1;
+static int last_dirty_line = -1;
+
+void web_lock_frame(void) {
+    while (__atomic_exchange_n(&web_bridge.frame_lock, 1, __ATOMIC_ACQUIRE))
+        ;
+}
+
+void web_unlock_frame(void) { __atomic_store_n(&web_bridge.frame_lock, 0, __ATOMIC_RELEASE); }
+
+static uintptr_t web_write_line(BITMAP *bmp, int line) {
+    const int y = line + bmp->y_ofs;
+    if (first_dirty_line < 0 || y < first_dirty_line) first_dirty_line = y;
+    if (y > last_dirty_line) last_dirty_line = y;
+    return (uintptr_t)bmp->line[line];
+}
+
+/* Each pixel 0x00RRGGBB, as X11 lays out 32-bit colour, to R, G, B, A. */
+static void web_unwrite_line(BITMAP *bmp) {
+    if (first_dirty_line < 0) return;
+    web_lock_frame();
+    for (int y = first_dirty_line; y <= last_dirty_line && y < bmp->h; ++y) {
+        const uint32_t *from = (const uint32_t *)bmp->line[y];
+        uint32_t *to = published + (size_t)y * bmp->w;
+        for (int x = 0; x < bmp->w; ++x) {
+            const uint32_t pixel = from[x];
+            to[x] = 0xff000000u | (pixel & 0xff) << 16 | (pixel & 0xff00) | (pixel >> 16 & 0xff);
+        }
+    }
+    __atomic_add_fetch(&web_bridge.frame_serial, 1, __ATOMIC_RELEASE);
+    web_unlock_frame();
+    first_dirty_line = last_dirty_line = -1;
+}
+
+static BITMAP *web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
+    if (color_depth != 32 || (v_w != 0 && v_w != w) || (v_h != 0 && v_h != h)) {
+        ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, get_config_text("Unsupported screen format"));
+        return NULL;
+    }
+    uint32_t *pixels = calloc((size_t)w * h, sizeof *pixels);
+    published = calloc((size_t)w * h, sizeof *published);
+    if (pixels == NULL || published == NULL) {
+        free(pixels);
+        free(published);
+        ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, get_config_text("Not enough memory"));
+        return NULL;
+    }
+    /* The layout X11 sets: red at bit 16, so that colours are the desktop's. */
+    _rgb_r_shift_32 = 16;
+    _rgb_g_shift_32 = 8;
+    _rgb_b_shift_32 = 0;
+    _rgb_a_shift_32 = 24;
+    BITMAP *bmp = _make_bitmap(w, h, (uintptr_t)pixels, &gfx_web, 32, w * (int)sizeof *pixels);
+    if (bmp == NULL) {
+        free(pixels);
+        free(published);
+        return NULL;
+    }
+    bmp->write_bank = web_write_line;
+    bmp->vtable->unwrite_bank = web_unwrite_line;
+    gfx_web.w = w;
+    gfx_web.h = h;
+
+    web_lock_frame();
+    web_bridge.frame_width = w;
+    web_bridge.frame_height = h;
+    web_bridge.frame_rgba = (int)(uintptr_t)published;
+    web_unlock_frame();
+    return bmp;
+}
+
+static void web_gfx_exit(BITMAP *bmp) {
+    web_lock_frame();
+    web_bridge.frame_rgba = 0;
+    web_unlock_frame();
+    free((void *)bmp->line[0]);
+    free(published);
+    published = NULL;
+}
+
+GFX_DRIVER gfx_web = {
+    GFX_WEB,
+    empty_string,
+    empty_string,
+    "Browser canvas",
+    web_gfx_init,
+    web_gfx_exit,
+    NULL, /* scroll */
+    NULL, /* vsync */
+    NULL, /* set_palette */
+    NULL,
+    NULL,
+    NULL, /* request_scroll, poll_scroll, enable_triple_buffer */
+    NULL,
+    NULL,
+    NULL,
+    NULL, /* video bitmaps */
+    NULL,
+    NULL, /* system bitmaps */
+    NULL,
+    NULL,
+    NULL,
+    NULL, /* the hardware mouse cursor */
+    NULL, /* drawing_mode */
+    NULL,
+    NULL, /* save_video_state, restore_video_state */
+    NULL, /* set_blender_mode */
+    NULL, /* fetch_mode_list */
+    0,
+    0,    /* w, h */
+    TRUE, /* linear */
+    0,
+    0,
+    0,
+    0,   /* bank_size, bank_gran, vid_mem, vid_phys_base */
+    TRUE /* windowed */
+};
