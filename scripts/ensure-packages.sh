@@ -29,10 +29,11 @@ GAME_PACKAGES=(g++ cmake make pkg-config liballegro4-dev libpng-dev libxrandr-de
 # private X server and the fonts its message boxes are drawn with (the server
 # only recommends them), a fixed clock, the benchmarks, the menu-entry checker,
 # memcheck, a window manager with xrdb for the tests of screens, a tiling one
-# for the tests of message boxes, and the format and static-analysis checks.
+# for the tests of message boxes, the format and static-analysis checks, and
+# the JSON of the browser harness's pipe to Chromium.
 TEST_PACKAGES=(libgtest-dev libx11-dev libxtst-dev xvfb xfonts-base faketime libbenchmark-dev
                desktop-file-utils valgrind openbox x11-xserver-utils i3-wm
-               clang-format clang-tidy)
+               clang-format clang-tidy nlohmann-json3-dev)
 # What ./check-packages adds: the Debian package tools (build-essential too,
 # which dpkg-buildpackage requires of every build), their checkers, the man
 # page linters, and Debian's QA tools (autopkgtest installs the test
@@ -49,6 +50,8 @@ RELEASE_CHECK_PACKAGES=(mmdebstrap arch-test)
 WINDOWS_PACKAGE_PACKAGES=(nsis zip binutils-mingw-w64-x86-64)
 # What the checks of the Windows programs add: Wine, on the harness's Xvfb and
 # openbox.
+# What scripts/check-web adds: the browser its tests drive, headless.
+WEB_TEST_PACKAGES=(chromium)
 WINDOWS_TEST_PACKAGES=(wine64)
 # What scripts/check-desktops adds for each desktop it starts (DESKTOP_PACKAGES_
 # and the desktop's name), each on an Xvfb of its own or with Xwayland under

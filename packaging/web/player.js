@@ -85,6 +85,12 @@ function fit() {
   canvas.height = FRAME.height * scale;
   canvas.style.width = `${canvas.width / ratio}px`;
   canvas.style.height = `${canvas.height / ratio}px`;
+  // On a whole pixel: the browser draws a canvas laid out between two at the
+  // next whole one, a row off where the page finds it.
+  canvas.style.left = canvas.style.top = "0px";
+  const placed = canvas.getBoundingClientRect();
+  canvas.style.left = `${Math.round(placed.left) - placed.left}px`;
+  canvas.style.top = `${Math.round(placed.top) - placed.top}px`;
   shownSerial = -1;
 }
 
@@ -273,7 +279,7 @@ if (missing) {
   canvas.focus();
   window.Module = {
     print: (line) => console.log(line),
-    printErr: (line) => console.error(line),
+    printErr: (line) => console.warn(line),
     onRuntimeInitialized: () => {
       bridge = Module._web_bridge_address() >> 2;
       requestAnimationFrame(animate);
