@@ -66,6 +66,9 @@ protected:
         const e2e::Clock::time_point started = e2e::Clock::now();
         game = std::make_unique<e2e::GameProcess>(start.program, &server, start.options);
         if (GetParam() == e2e::Sound::NoDevice) seedSeconds.earliest = dismissTheSoundReports();
+        // Under Wine the calendar is wineserver's, which lags the game's own
+        // time: there only the first frame bounds it.
+        if (e2e::windowsBuild()) seedSeconds.earliest = 0;
         window = game->waitUntilReady(kGameTitle, kStartSeconds + answerDelaySeconds());
         seedSeconds.latest = e2e::secondsSince(started);
         display = server.connection();

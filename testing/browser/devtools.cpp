@@ -21,10 +21,17 @@ constexpr double kAnswerSeconds = 30.0;
 // as root, Chromium starts only without its sandbox.
 std::vector<std::string> browserArguments(const std::string& profile) {
     const char* named = std::getenv("CHROMIUM");
-    std::vector<std::string> arguments = {
-        named != nullptr ? named : "chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--remote-debugging-pipe", "--user-data-dir=" + profile, "about:blank"};
+    std::vector<std::string> arguments = {named != nullptr ? named : "chromium",
+                                          "--headless",
+                                          "--disable-gpu",
+                                          "--disable-quic",
+                                          "--no-first-run",
+                                          "--disable-background-networking",
+                                          "--disable-component-update",
+                                          "--disable-sync",
+                                          "--remote-debugging-pipe",
+                                          "--user-data-dir=" + profile,
+                                          "about:blank"};
     if (geteuid() == 0) arguments.insert(arguments.begin() + 1, "--no-sandbox");
     return arguments;
 }

@@ -47,10 +47,14 @@ Image imageOfPng(const std::string& png) {
 // Each key the games read, as the browser's keyboard describes it.
 nlohmann::json keyEvent(const std::string& type, const std::string& code) {
     nlohmann::json event = {{"type", type}, {"code", code}};
-    if (code == "Space") event.update({{"key", " "}, {"windowsVirtualKeyCode", 32}, {"text", " "}});
-    else if (code == "Enter") event.update({{"key", "Enter"}, {"windowsVirtualKeyCode", 13}, {"text", "\r"}});
-    else if (code == "Escape") event.update({{"key", "Escape"}, {"windowsVirtualKeyCode", 27}});
-    else if (code == "F11") event.update({{"key", "F11"}, {"windowsVirtualKeyCode", 122}});
+    if (code == "Space")
+        event.update({{"key", " "}, {"windowsVirtualKeyCode", 32}, {"text", " "}});
+    else if (code == "Enter")
+        event.update({{"key", "Enter"}, {"windowsVirtualKeyCode", 13}, {"text", "\r"}});
+    else if (code == "Escape")
+        event.update({{"key", "Escape"}, {"windowsVirtualKeyCode", 27}});
+    else if (code == "F11")
+        event.update({{"key", "F11"}, {"windowsVirtualKeyCode", 122}});
     else if (code.starts_with("Arrow")) {
         static const std::vector<std::pair<std::string, int>> kArrows = {
             {"ArrowLeft", 37}, {"ArrowUp", 38}, {"ArrowRight", 39}, {"ArrowDown", 40}};
@@ -100,9 +104,10 @@ bool WebPage::waitFor(const std::string& expression, double timeoutSeconds) {
 void WebPage::waitUntilReady(double timeoutSeconds) {
     // Anything but black: the screen opens black, and every game's first
     // frame has colour or text on it.
-    const char* kDrawnAndFocused = "typeof shownSerial === 'number' && shownSerial > 0 && "
-                                   "frameImage.data.some((byte, i) => i % 4 !== 3 && byte !== 0) && "
-                                   "document.activeElement === canvas";
+    const char* kDrawnAndFocused =
+        "typeof shownSerial === 'number' && shownSerial > 0 && "
+        "frameImage.data.some((byte, i) => i % 4 !== 3 && byte !== 0) && "
+        "document.activeElement === canvas";
     if (!waitFor(kDrawnAndFocused, timeoutSeconds))
         fail("the page showed no frame the game drew; it says: \"" + status() + "\"");
 }
@@ -133,9 +138,13 @@ Image WebPage::screenshot() {
     return imageOfPng(fromBase64(browser_.call("Page.captureScreenshot", {{"format", "png"}}, session_)["data"]));
 }
 
-void WebPage::keyDown(const std::string& code) { browser_.call("Input.dispatchKeyEvent", keyEvent("keyDown", code), session_); }
+void WebPage::keyDown(const std::string& code) {
+    browser_.call("Input.dispatchKeyEvent", keyEvent("keyDown", code), session_);
+}
 
-void WebPage::keyUp(const std::string& code) { browser_.call("Input.dispatchKeyEvent", keyEvent("keyUp", code), session_); }
+void WebPage::keyUp(const std::string& code) {
+    browser_.call("Input.dispatchKeyEvent", keyEvent("keyUp", code), session_);
+}
 
 void WebPage::pressKey(const std::string& code, double holdSeconds) {
     keyDown(code);

@@ -28,7 +28,9 @@ constexpr double kSettleSeconds = 0.5;
 std::string gameOf(const GameCase& game) { return game.program.substr(game.program.rfind('/') + 1); }
 
 // The page at scale 1, so that its canvas holds the frame itself.
-std::string pageOf(const SiteServer& site, const GameCase& game) { return site.address(gameOf(game) + ".html?scale=1"); }
+std::string pageOf(const SiteServer& site, const GameCase& game) {
+    return site.address(gameOf(game) + ".html?scale=1");
+}
 
 class WebGame : public ::testing::TestWithParam<GameCase> {
 protected:
@@ -141,7 +143,8 @@ TEST_P(PageScale, FitsTheLargestWholeScaleInDevicePixels) {
     const int scale = GetParam().scale;
     EXPECT_EQ(page.evaluate("canvas.width"), kFrameWidthPx * scale);
     const nlohmann::json corner = page.evaluate(
-        "[canvas.getBoundingClientRect().left * devicePixelRatio, canvas.getBoundingClientRect().top * devicePixelRatio]");
+        "[canvas.getBoundingClientRect().left * devicePixelRatio, canvas.getBoundingClientRect().top * "
+        "devicePixelRatio]");
     // A screenshot between two reads of the same frame, the same over half a
     // second, shows that frame once the browser has drawn it.
     Image frame, shot;
@@ -153,7 +156,8 @@ TEST_P(PageScale, FitsTheLargestWholeScaleInDevicePixels) {
             return page.frame() == frame;
         },
         kFrameSeconds));
-    const int left = static_cast<int>(corner[0].get<double>() + 0.5), top = static_cast<int>(corner[1].get<double>() + 0.5);
+    const int left = static_cast<int>(corner[0].get<double>() + 0.5),
+              top = static_cast<int>(corner[1].get<double>() + 0.5);
     int differing = 0;
     for (int y = 0; y < kFrameHeightPx * scale; ++y)
         for (int x = 0; x < kFrameWidthPx * scale; ++x)
@@ -162,12 +166,11 @@ TEST_P(PageScale, FitsTheLargestWholeScaleInDevicePixels) {
                             << corner.dump() << " of a " << shot.width << "x" << shot.height << " shot";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DevicePixels, PageScale,
-    ::testing::Values(ScaleCase{"OneToOneOnALargeWindow", {1400, 1100, 1}, 2},
-                      ScaleCase{"TwiceOnAHighDensityScreen", {700, 600, 2}, 2},
-                      ScaleCase{"OneOnASmallWindow", {700, 600, 1}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DevicePixels, PageScale,
+                         ::testing::Values(ScaleCase{"OneToOneOnALargeWindow", {1400, 1100, 1}, 2},
+                                           ScaleCase{"TwiceOnAHighDensityScreen", {700, 600, 2}, 2},
+                                           ScaleCase{"OneOnASmallWindow", {700, 600, 1}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePage, KeysNeverScrollThePageAndABlurLetsGoOfThemAll) {
     SiteServer site;
