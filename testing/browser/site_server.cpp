@@ -28,6 +28,7 @@ SiteServer::SiteServer(Isolation isolation) {
         endWithParent();
         dup2(address[1], STDOUT_FILENO);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
