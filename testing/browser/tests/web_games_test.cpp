@@ -157,8 +157,8 @@ TEST_P(PageScale, FitsTheLargestWholeScaleInDevicePixels) {
             return page.frame() == frame;
         },
         kFrameSeconds));
-    const int left = static_cast<int>(corner[0].get<double>() + 0.5),
-              top = static_cast<int>(corner[1].get<double>() + 0.5);
+    const int left = static_cast<int>(std::lround(corner[0].get<double>()));
+    const int top = static_cast<int>(std::lround(corner[1].get<double>()));
     int differing = 0;
     for (int y = 0; y < kFrameHeightPx * scale; ++y)
         for (int x = 0; x < kFrameWidthPx * scale; ++x)
