@@ -9,6 +9,7 @@
 #include "hopscorch_screen.h"
 #include "jumper.h"
 #include "jumper_drawing.h"
+#include "jumper_frames.h"
 #include "program_window_test.h"
 
 namespace hopscorch {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
-constexpr int kPassesToFirstHit = 43;
 
 class HopscorchProgram : public e2e::ProgramWindowTest {
 protected:
@@ -26,13 +26,10 @@ protected:
         ProgramWindowTest::SetUp();
         text_mode(-1);
     }
-
-    // What the title screen must look like: three lines on black.
-    static e2e::Image expectedTitle() { return e2e::pictureDrawnBy(drawTitleScreen); }
 };
 
 TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {
-    e2e::Image title = expectedTitle();
+    e2e::Image title = titleFrame();
     EXPECT_TRUE(e2e::screenBecomes(display, window, title, kStartSeconds));
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
@@ -41,16 +38,7 @@ TEST_F(HopscorchProgram, TitleScreenThenEscapeEndsAtOnce) {
 TEST_F(HopscorchProgram, WithNoKeyTheFirstBlockEndsTheGameOverTheLastFrame) {
     hopscorch_screen::startFromTitle(display, window);
 
-    // The frame shown before the hit is that of the 42nd pass; the game-over
-    // lines are written over it.
-    Jumper lastShown;
-    for (int pass = 1; pass < kPassesToFirstHit; ++pass) updateGame(lastShown);
-    const e2e::Image expected = e2e::pictureDrawnBy([&](BITMAP* picture) {
-        drawFrame(picture, lastShown);
-        drawGameOver(picture);
-    });
-
-    EXPECT_TRUE(e2e::screenBecomes(display, window, expected, kStartSeconds));
+    EXPECT_TRUE(e2e::screenBecomes(display, window, gameOverWithNoKey(), kStartSeconds));
     e2e::holdKey(display, XK_Escape);
     EXPECT_TRUE(e2e::exitsCleanly(*game, kExitSeconds));
 }

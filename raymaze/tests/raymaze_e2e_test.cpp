@@ -8,6 +8,7 @@
 #include "game_descriptor.h"
 #include "maze_drawing.h"
 #include "program_window_test.h"
+#include "start_view.h"
 #include "test_world.h"
 
 namespace raymaze {
@@ -21,13 +22,6 @@ constexpr double kStillSeconds = 0.5;
 class RaymazeProgram : public e2e::ProgramWindowTest {
 protected:
     RaymazeProgram() : ProgramWindowTest(GAME_PROGRAM, kGameTitle, kStartSeconds) {}
-
-    // The view from the start pose, drawn here by the game's own drawing.
-    static e2e::Image startView() {
-        buildWorld();
-        placeWalkerAtStart();
-        return e2e::pictureDrawnBy(renderView);
-    }
 };
 
 TEST_F(RaymazeProgram, FirstFrameIsTheStartViewThenEscapeEnds) {

@@ -7,6 +7,7 @@
 #include "bitmap_image.h"
 #include "course.h"
 #include "course_fixture.h"
+#include "course_frames.h"
 #include "game_descriptor.h"
 #include "program_window_test.h"
 
@@ -16,18 +17,6 @@ namespace {
 constexpr double kStartSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
 constexpr double kWalkSeconds = 60.0;  // the longest walk here is about 21 s of ticks
-constexpr int kStepsToLand = 15;
-constexpr int kStepsToRestAtTheStairs = 300;
-
-// The frame the game's own drawing makes after the given steps from the start,
-// every one of them with the same keys held.
-e2e::Image frameAfter(int stepCount, Keys keys) {
-    Course course;
-    holdKeys(keys);
-    for (int i = 0; i < stepCount; ++i) course.update();
-    holdKeys(kNoKey);
-    return e2e::pictureDrawnBy([&](BITMAP* picture) { course.draw(picture); });
-}
 
 class RidgewalkProgram : public e2e::ProgramWindowTest {
 protected:
