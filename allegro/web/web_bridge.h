@@ -9,6 +9,11 @@
 
 #define WEB_INPUT_QUEUE_LENGTH 256
 
+/* The sound the page plays, mixed ahead by a fragment at a time: enough
+ * for the page's audio callbacks, little enough to follow the game. */
+#define WEB_AUDIO_FRAGMENT_FRAMES 1024
+#define WEB_AUDIO_RING_FRAMES (8 * WEB_AUDIO_FRAGMENT_FRAMES)
+
 /* An input event: its kind and two values. */
 enum web_input_kind {
     WEB_KEY_DOWN = 1,     /* Allegro's scancode, the key's ASCII code (0 for none) */
@@ -29,7 +34,11 @@ struct web_bridge {
     int input_head; /* the next slot the page writes */
     int input_tail; /* the next slot Allegro reads */
     int box_state;
-    int box_text; /* the box's text's address, UTF-8, while shown */
+    int box_text;    /* the box's text's address, UTF-8, while shown */
+    int audio_rate;  /* the page's sample rate, written before main; 0 where it has no audio */
+    int audio_ring;  /* the mixed sound's address: WEB_AUDIO_RING_FRAMES stereo 16-bit frames */
+    int audio_write; /* the next frame Allegro's mixer writes */
+    int audio_read;  /* the next frame the page plays */
     int input[WEB_INPUT_QUEUE_LENGTH][3];
 };
 

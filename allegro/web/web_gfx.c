@@ -9,10 +9,7 @@
 #include "allegro/internal/aintern.h"
 
 #include "web_bridge.h"
-
-#define GFX_WEB AL_ID('W', 'E', 'B', 'G')
-
-GFX_DRIVER gfx_web;
+#include "web_drivers.h"
 
 static uint32_t *published; /* what the page copies */
 static int first_dirty_line = -1;

@@ -4,9 +4,7 @@
 #include "allegro/internal/aintern.h"
 
 #include "web_bridge.h"
-
-#define KEYBOARD_WEB AL_ID('W', 'E', 'B', 'K')
-#define MOUSE_WEB AL_ID('W', 'E', 'B', 'M')
+#include "web_drivers.h"
 
 void web_keyboard_event(int scancode, int ascii, int pressed) {
     if (!keyboard_driver || scancode <= 0 || scancode >= KEY_MAX) return;

@@ -9,24 +9,17 @@
 #include "allegro/platform/aintunix.h"
 
 #include "web_bridge.h"
+#include "web_drivers.h"
 
 struct web_bridge web_bridge;
 
 /* Where the page finds what it shares with the game. */
 EMSCRIPTEN_KEEPALIVE struct web_bridge *web_bridge_address(void) { return &web_bridge; }
 
-extern GFX_DRIVER gfx_web;
-extern KEYBOARD_DRIVER keyboard_web;
-extern MOUSE_DRIVER mouse_web;
-
-#define SYSTEM_WEB AL_ID('W', 'E', 'B', ' ')
-#define GFX_WEB AL_ID('W', 'E', 'B', 'G')
-#define KEYBOARD_WEB AL_ID('W', 'E', 'B', 'K')
-#define MOUSE_WEB AL_ID('W', 'E', 'B', 'M')
-
 static _DRIVER_INFO gfx_drivers[] = {{GFX_WEB, &gfx_web, TRUE}, {0, NULL, 0}};
 static _DRIVER_INFO keyboard_drivers[] = {{KEYBOARD_WEB, &keyboard_web, TRUE}, {0, NULL, 0}};
 static _DRIVER_INFO mouse_drivers[] = {{MOUSE_WEB, &mouse_web, TRUE}, {0, NULL, 0}};
+static _DRIVER_INFO digi_drivers[] = {{DIGI_WEB, &digi_web, TRUE}, {0, NULL, 0}};
 static _DRIVER_INFO timer_drivers[] = {{TIMERDRV_UNIX_PTHREADS, &timerdrv_unix_pthreads, TRUE}, {0, NULL, 0}};
 
 /* Drains the page's input queue: Allegro's background thread calls it
@@ -79,6 +72,7 @@ static _DRIVER_INFO *web_gfx_drivers(void) { return gfx_drivers; }
 static _DRIVER_INFO *web_keyboard_drivers(void) { return keyboard_drivers; }
 static _DRIVER_INFO *web_mouse_drivers(void) { return mouse_drivers; }
 static _DRIVER_INFO *web_timer_drivers(void) { return timer_drivers; }
+static _DRIVER_INFO *web_digi_drivers(void) { return digi_drivers; }
 
 SYSTEM_DRIVER system_web = {SYSTEM_WEB,
                             empty_string,
@@ -113,7 +107,7 @@ SYSTEM_DRIVER system_web = {SYSTEM_WEB,
                             _unix_lock_mutex,
                             _unix_unlock_mutex,
                             web_gfx_drivers,
-                            NULL, /* digi_drivers */
+                            web_digi_drivers,
                             NULL, /* midi_drivers */
                             web_keyboard_drivers,
                             web_mouse_drivers,

@@ -9,9 +9,12 @@
 
 const BRIDGE = {
   frameLock: 0, frameSerial: 1, frameWidth: 2, frameHeight: 3, frameRgba: 4,
-  inputHead: 5, inputTail: 6, boxState: 7, boxText: 8, input: 9,
+  inputHead: 5, inputTail: 6, boxState: 7, boxText: 8,
+  audioRate: 9, audioRing: 10, audioWrite: 11, audioRead: 12, input: 13,
 };
 const INPUT_QUEUE_LENGTH = 256;
+const AUDIO_RING_FRAMES = 8 * 1024;
+const AUDIO_CALLBACK_FRAMES = 1024;
 const EVENT = { keyDown: 1, keyUp: 2, mouseMove: 3, mouseButtons: 4 };
 const BOX = { shown: 1, answered: 2 };
 const FRAME = { width: 640, height: 480 };
@@ -263,10 +266,42 @@ if (touchKind === "buttons" && matchMedia("(pointer: coarse)").matches) {
   pad.hidden = false;
 }
 
+// The game's mixed sound, played from its ring on the page's audio thread's
+// callbacks; silence where the game has not mixed enough. Browsers start
+// audio only after the player's first key or click.
+let audio = null;
+function startAudio() {
+  if (typeof AudioContext !== "function") return;
+  audio = new AudioContext();
+  Atomics.store(Module.HEAP32, bridge + BRIDGE.audioRate, audio.sampleRate);
+  const player = audio.createScriptProcessor(AUDIO_CALLBACK_FRAMES, 0, 2);
+  player.onaudioprocess = (event) => {
+    const left = event.outputBuffer.getChannelData(0), right = event.outputBuffer.getChannelData(1);
+    const heap = Module.HEAP32, samples = Module.HEAP16;
+    const ring = Atomics.load(heap, bridge + BRIDGE.audioRing);
+    let read = Atomics.load(heap, bridge + BRIDGE.audioRead);
+    const written = Atomics.load(heap, bridge + BRIDGE.audioWrite);
+    for (let i = 0; i < left.length; ++i) {
+      if (ring === 0 || read === written) {
+        left[i] = right[i] = 0;
+        continue;
+      }
+      left[i] = samples[(ring >> 1) + 2 * read] / 32768;
+      right[i] = samples[(ring >> 1) + 2 * read + 1] / 32768;
+      read = (read + 1) % AUDIO_RING_FRAMES;
+    }
+    Atomics.store(heap, bridge + BRIDGE.audioRead, read);
+  };
+  player.connect(audio.destination);
+  const resume = () => audio.resume().catch(() => {});
+  for (const kind of ["keydown", "pointerdown"]) window.addEventListener(kind, resume, { capture: true });
+}
+
 function end(text) {
   if (ended) return;
   ended = true;
   present();
+  if (audio) audio.close().catch(() => {});
   if (document.fullscreenElement) document.exitFullscreen();
   say(text, { label: "Play again", run: () => location.reload() });
 }
@@ -280,8 +315,10 @@ if (missing) {
   window.Module = {
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
+    // Before the game's main starts, which install_sound needs.
     onRuntimeInitialized: () => {
       bridge = Module._web_bridge_address() >> 2;
+      startAudio();
       requestAnimationFrame(animate);
     },
     onExit: () => end(`${game} has ended`),

@@ -79,6 +79,9 @@ WebPage::WebPage(DevTools& browser, const std::string& url, const Viewport& view
                    {"mobile", viewport.touch}},
                   session_);
     if (viewport.touch) browser_.call("Emulation.setTouchEmulationEnabled", {{"enabled", true}}, session_);
+    if (!viewport.audio)
+        browser_.call("Page.addScriptToEvaluateOnNewDocument",
+                      {{"source", "delete window.AudioContext; delete window.webkitAudioContext;"}}, session_);
     browser_.call("Page.navigate", {{"url", url}}, session_);
 }
 

@@ -20,6 +20,7 @@ struct Viewport {
     int heightCss = 1100;
     double devicePixelRatio = 1;
     bool touch = false;
+    bool audio = true;  // false: a browser without Web Audio, as a machine without a sound card
 };
 
 class WebPage {

@@ -33,6 +33,10 @@ std::string pageOf(const SiteServer& site, const GameCase& game) {
     return site.address(gameOf(game) + ".html?scale=1");
 }
 
+// A browser without Web Audio, as the Linux program meets a machine without
+// a sound card: the game's start boxes come.
+const Viewport kWithoutAudio = {.audio = false};
+
 class WebGame : public ::testing::TestWithParam<GameCase> {
 protected:
     void SetUp() override {
@@ -65,7 +69,7 @@ TEST_P(WebGame, ShowsTheLinuxProgramsFirstFrame) {
     if (!GetParam().standsStill) GTEST_SKIP() << "its frame moves while idle: no frame to hold it to";
     const Image expected = linuxFirstFrame(GetParam());
     SiteServer site;
-    WebPage page(*browser, pageOf(site, GetParam()));
+    WebPage page(*browser, pageOf(site, GetParam()), kWithoutAudio);
     answerTheStartBoxes(page);
     page.waitUntilReady(kStartSeconds);
     const Image shown = page.waitForFrame([&](const Image& frame) { return frame == expected; }, kFrameSeconds);
@@ -77,7 +81,7 @@ TEST_P(WebGame, ShowsTheLinuxProgramsFirstFrame) {
 TEST_P(WebGame, ShowsEachStartBoxAsADialogAndWaitsForIt) {
     if (GetParam().soundBoxes == 0) GTEST_SKIP() << "it opens no box at its start";
     SiteServer site;
-    WebPage page(*browser, pageOf(site, GetParam()));
+    WebPage page(*browser, pageOf(site, GetParam()), kWithoutAudio);
     ASSERT_TRUE(page.waitFor("box.open", kStartSeconds)) << page.status();
     EXPECT_EQ(page.evaluate("document.getElementById('box-text').textContent"),
               "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
@@ -85,20 +89,39 @@ TEST_P(WebGame, ShowsEachStartBoxAsADialogAndWaitsForIt) {
     const nlohmann::json before = page.evaluate(published);
     sleepSeconds(1);
     EXPECT_EQ(page.evaluate(published), before) << "the game went on behind its box";
-    answerTheStartBoxes(page);
+    page.evaluate("box.close()");
+    // Its report is Allegro's, the Linux program's without a sound card.
+    ASSERT_TRUE(page.waitFor("box.open", kStartSeconds)) << page.status();
+    EXPECT_EQ(page.evaluate("document.getElementById('box-text').textContent"),
+              "REPORT:  Insufficient digital voices available\n");
+    page.evaluate("box.close()");
     page.waitUntilReady(kStartSeconds);
 }
 
+// Where the page has audio, the game finds its sound: no box, and once the
+// player's first key lets the browser play, the page plays what it mixed.
+TEST_P(WebGame, PlaysItsSoundWithoutABoxWhereThePageHasAudio) {
+    if (GetParam().soundBoxes == 0) GTEST_SKIP() << "it opens no box at its start";
+    SiteServer site;
+    WebPage page(*browser, pageOf(site, GetParam()));
+    page.waitUntilReady(kStartSeconds);
+    EXPECT_EQ(page.evaluate("box.open"), false);
+    const std::string played = "Atomics.load(Module.HEAP32, bridge + BRIDGE.audioRead)";
+    EXPECT_EQ(page.evaluate(played), 0) << "played before the player's first key";
+    page.pressKey("ShiftLeft");
+    EXPECT_TRUE(page.waitFor(played + " > 0", kExitSeconds)) << "the page played none of the game's sound";
+    EXPECT_TRUE(page.errors().empty()) << page.errors().front();
+}
+
+// With the page's audio, as players have it: no start box comes.
 TEST_P(WebGame, EscapeEndsItAndThePageOffersToStartAgain) {
     SiteServer site;
     WebPage page(*browser, pageOf(site, GetParam()));
-    answerTheStartBoxes(page);
     page.waitUntilReady(kStartSeconds);
     page.pressKey("Escape");
     ASSERT_TRUE(page.waitFor("ended", kExitSeconds)) << "still running: " << page.status();
     EXPECT_EQ(page.status(), gameOf(GetParam()) + " has ended" + "Play again");
     page.evaluate("document.querySelector('#status button').click()");
-    answerTheStartBoxes(page);
     page.waitUntilReady(kStartSeconds);
     EXPECT_TRUE(page.errors().empty()) << page.errors().front();
 }
