@@ -11,18 +11,17 @@
 #include "web_bridge.h"
 #include "web_drivers.h"
 
-static uint32_t *published; /* what the page copies */
+static uint32_t* published; /* what the page copies */
 static int first_dirty_line = -1;
 static int last_dirty_line = -1;
 
 void web_lock_frame(void) {
-    while (__atomic_exchange_n(&web_bridge.frame_lock, 1, __ATOMIC_ACQUIRE))
-        ;
+    while (__atomic_exchange_n(&web_bridge.frame_lock, 1, __ATOMIC_ACQUIRE)) continue;
 }
 
 void web_unlock_frame(void) { __atomic_store_n(&web_bridge.frame_lock, 0, __ATOMIC_RELEASE); }
 
-static uintptr_t web_write_line(BITMAP *bmp, int line) {
+static uintptr_t web_write_line(BITMAP* bmp, int line) {
     const int y = line + bmp->y_ofs;
     if (first_dirty_line < 0 || y < first_dirty_line) first_dirty_line = y;
     if (y > last_dirty_line) last_dirty_line = y;
@@ -30,12 +29,12 @@ static uintptr_t web_write_line(BITMAP *bmp, int line) {
 }
 
 /* Each pixel 0x00RRGGBB, as X11 lays out 32-bit colour, to R, G, B, A. */
-static void web_unwrite_line(BITMAP *bmp) {
+static void web_unwrite_line(BITMAP* bmp) {
     if (first_dirty_line < 0) return;
     web_lock_frame();
     for (int y = first_dirty_line; y <= last_dirty_line && y < bmp->h; ++y) {
-        const uint32_t *from = (const uint32_t *)bmp->line[y];
-        uint32_t *to = published + (size_t)y * bmp->w;
+        const uint32_t* from = (const uint32_t*)bmp->line[y];
+        uint32_t* to = published + (size_t)y * bmp->w;
         for (int x = 0; x < bmp->w; ++x) {
             const uint32_t pixel = from[x];
             to[x] = 0xff000000u | (pixel & 0xff) << 16 | (pixel & 0xff00) | (pixel >> 16 & 0xff);
@@ -46,12 +45,12 @@ static void web_unwrite_line(BITMAP *bmp) {
     first_dirty_line = last_dirty_line = -1;
 }
 
-static BITMAP *web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
+static BITMAP* web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
     if (color_depth != 32 || (v_w != 0 && v_w != w) || (v_h != 0 && v_h != h)) {
         ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, get_config_text("Unsupported screen format"));
         return NULL;
     }
-    uint32_t *pixels = calloc((size_t)w * h, sizeof *pixels);
+    uint32_t* pixels = calloc((size_t)w * h, sizeof *pixels);
     published = calloc((size_t)w * h, sizeof *published);
     if (pixels == NULL || published == NULL) {
         free(pixels);
@@ -64,7 +63,7 @@ static BITMAP *web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
     _rgb_g_shift_32 = 8;
     _rgb_b_shift_32 = 0;
     _rgb_a_shift_32 = 24;
-    BITMAP *bmp = _make_bitmap(w, h, (uintptr_t)pixels, &gfx_web, 32, w * (int)sizeof *pixels);
+    BITMAP* bmp = _make_bitmap(w, h, (uintptr_t)pixels, &gfx_web, 32, w * (int)sizeof *pixels);
     if (bmp == NULL) {
         free(pixels);
         free(published);
@@ -83,49 +82,22 @@ static BITMAP *web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
     return bmp;
 }
 
-static void web_gfx_exit(BITMAP *bmp) {
+static void web_gfx_exit(BITMAP* bmp) {
     web_lock_frame();
     web_bridge.frame_rgba = 0;
     web_unlock_frame();
-    free((void *)bmp->line[0]);
+    free((void*)bmp->line[0]);
     free(published);
     published = NULL;
 }
 
 GFX_DRIVER gfx_web = {
-    GFX_WEB,
-    empty_string,
-    empty_string,
-    "Browser canvas",
-    web_gfx_init,
-    web_gfx_exit,
-    NULL, /* scroll */
-    NULL, /* vsync */
-    NULL, /* set_palette */
-    NULL,
-    NULL,
-    NULL, /* request_scroll, poll_scroll, enable_triple_buffer */
-    NULL,
-    NULL,
-    NULL,
-    NULL, /* video bitmaps */
-    NULL,
-    NULL, /* system bitmaps */
-    NULL,
-    NULL,
-    NULL,
-    NULL, /* the hardware mouse cursor */
-    NULL, /* drawing_mode */
-    NULL,
-    NULL, /* save_video_state, restore_video_state */
-    NULL, /* set_blender_mode */
-    NULL, /* fetch_mode_list */
-    0,
-    0,    /* w, h */
-    TRUE, /* linear */
-    0,
-    0,
-    0,
-    0,   /* bank_size, bank_gran, vid_mem, vid_phys_base */
-    TRUE /* windowed */
+    .id = GFX_WEB,
+    .name = empty_string,
+    .desc = empty_string,
+    .ascii_name = "Browser canvas",
+    .init = web_gfx_init,
+    .exit = web_gfx_exit,
+    .linear = TRUE,
+    .windowed = TRUE,
 };

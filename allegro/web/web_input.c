@@ -29,20 +29,13 @@ static int web_keyboard_init(void) { return 0; }
 static void web_keyboard_exit(void) {}
 
 KEYBOARD_DRIVER keyboard_web = {
-    KEYBOARD_WEB,
-    empty_string,
-    empty_string,
-    "Browser keyboard",
-    FALSE, /* autorepeat: the page drops the browser's repeats */
-    web_keyboard_init,
-    web_keyboard_exit,
-    NULL,
-    NULL,
-    NULL,
-    NULL,
-    NULL, /* poll, set_leds, set_rate, wait_for_input, stop_waiting_for_input */
-    NULL,
-    NULL /* scancode_to_ascii, scancode_to_name */
+    .id = KEYBOARD_WEB,
+    .name = empty_string,
+    .desc = empty_string,
+    .ascii_name = "Browser keyboard",
+    .autorepeat = FALSE,  // the page drops the browser's repeats
+    .init = web_keyboard_init,
+    .exit = web_keyboard_exit,
 };
 
 static int web_mouse_init(void) { return 3; }
@@ -54,19 +47,11 @@ static void web_mouse_position(int x, int y) {
 }
 
 MOUSE_DRIVER mouse_web = {
-    MOUSE_WEB,
-    empty_string,
-    empty_string,
-    "Browser mouse",
-    web_mouse_init,
-    web_mouse_exit,
-    NULL,
-    NULL, /* poll, timer_poll */
-    web_mouse_position,
-    NULL,
-    NULL,
-    NULL,
-    NULL,
-    NULL,
-    NULL /* set_range, set_speed, get_mickeys, analyse_data, cursors */
+    .id = MOUSE_WEB,
+    .name = empty_string,
+    .desc = empty_string,
+    .ascii_name = "Browser mouse",
+    .init = web_mouse_init,
+    .exit = web_mouse_exit,
+    .position = web_mouse_position,
 };

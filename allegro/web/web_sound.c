@@ -12,7 +12,7 @@
 #include "web_bridge.h"
 #include "web_drivers.h"
 
-static int16_t *ring;
+static int16_t* ring;
 
 static int frames_queued(void) {
     const int written = __atomic_load_n(&web_bridge.audio_write, __ATOMIC_ACQUIRE);
@@ -75,21 +75,36 @@ static void web_sound_exit(int input) {
 static int web_sound_buffer_size(void) { return WEB_AUDIO_FRAGMENT_FRAMES; }
 
 DIGI_DRIVER digi_web = {
-    DIGI_WEB, empty_string, empty_string, "Web Audio", 0, 0, MIXER_MAX_SFX, MIXER_DEF_SFX,
-
-    web_sound_detect, web_sound_init, web_sound_exit, NULL, NULL,
-
-    NULL, NULL, web_sound_buffer_size, _mixer_init_voice, _mixer_release_voice, _mixer_start_voice,
-    _mixer_stop_voice, _mixer_loop_voice,
-
-    _mixer_get_position, _mixer_set_position,
-
-    _mixer_get_volume, _mixer_set_volume, _mixer_ramp_volume, _mixer_stop_volume_ramp,
-
-    _mixer_get_frequency, _mixer_set_frequency, _mixer_sweep_frequency, _mixer_stop_frequency_sweep,
-
-    _mixer_get_pan, _mixer_set_pan, _mixer_sweep_pan, _mixer_stop_pan_sweep,
-
-    _mixer_set_echo, _mixer_set_tremolo, _mixer_set_vibrato,
-
-    0, 0, NULL, NULL, NULL, NULL, NULL, NULL};
+    .id = DIGI_WEB,
+    .name = empty_string,
+    .desc = empty_string,
+    .ascii_name = "Web Audio",
+    .max_voices = MIXER_MAX_SFX,
+    .def_voices = MIXER_DEF_SFX,
+    .detect = web_sound_detect,
+    .init = web_sound_init,
+    .exit = web_sound_exit,
+    .buffer_size = web_sound_buffer_size,
+    .init_voice = _mixer_init_voice,
+    .release_voice = _mixer_release_voice,
+    .start_voice = _mixer_start_voice,
+    .stop_voice = _mixer_stop_voice,
+    .loop_voice = _mixer_loop_voice,
+    .get_position = _mixer_get_position,
+    .set_position = _mixer_set_position,
+    .get_volume = _mixer_get_volume,
+    .set_volume = _mixer_set_volume,
+    .ramp_volume = _mixer_ramp_volume,
+    .stop_volume_ramp = _mixer_stop_volume_ramp,
+    .get_frequency = _mixer_get_frequency,
+    .set_frequency = _mixer_set_frequency,
+    .sweep_frequency = _mixer_sweep_frequency,
+    .stop_frequency_sweep = _mixer_stop_frequency_sweep,
+    .get_pan = _mixer_get_pan,
+    .set_pan = _mixer_set_pan,
+    .sweep_pan = _mixer_sweep_pan,
+    .stop_pan_sweep = _mixer_stop_pan_sweep,
+    .set_echo = _mixer_set_echo,
+    .set_tremolo = _mixer_set_tremolo,
+    .set_vibrato = _mixer_set_vibrato,
+};

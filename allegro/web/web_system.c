@@ -14,7 +14,7 @@
 struct web_bridge web_bridge;
 
 /* Where the page finds what it shares with the game. */
-EMSCRIPTEN_KEEPALIVE struct web_bridge *web_bridge_address(void) { return &web_bridge; }
+EMSCRIPTEN_KEEPALIVE struct web_bridge* web_bridge_address(void) { return &web_bridge; }
 
 static _DRIVER_INFO gfx_drivers[] = {{GFX_WEB, &gfx_web, TRUE}, {0, NULL, 0}};
 static _DRIVER_INFO keyboard_drivers[] = {{KEYBOARD_WEB, &keyboard_web, TRUE}, {0, NULL, 0}};
@@ -28,7 +28,7 @@ static void drain_input(int threaded) {
     (void)threaded;
     int tail = __atomic_load_n(&web_bridge.input_tail, __ATOMIC_ACQUIRE);
     while (tail != __atomic_load_n(&web_bridge.input_head, __ATOMIC_ACQUIRE)) {
-        const int *event = web_bridge.input[tail];
+        const int* event = web_bridge.input[tail];
         switch (event[0]) {
             case WEB_KEY_DOWN: web_keyboard_event(event[1], event[2], TRUE); break;
             case WEB_KEY_UP: web_keyboard_event(event[1], 0, FALSE); break;
@@ -52,7 +52,7 @@ static void web_exit(void) {
 
 /* The page shows the text in a dialog above the game; the game waits, as
  * on the desktop, until the player answers it. */
-static void web_message(AL_CONST char *text) {
+static void web_message(AL_CONST char* text) {
     static const struct timespec look_again = {0, 10 * 1000 * 1000};
     web_bridge.box_text = (int)(uintptr_t)text;
     __atomic_store_n(&web_bridge.box_state, WEB_BOX_SHOWN, __ATOMIC_RELEASE);
@@ -62,54 +62,37 @@ static void web_message(AL_CONST char *text) {
 
 static int web_desktop_color_depth(void) { return 32; }
 
-static int web_get_desktop_resolution(int *width, int *height) {
+static int web_get_desktop_resolution(int* width, int* height) {
     *width = gfx_web.w ? gfx_web.w : 640;
     *height = gfx_web.h ? gfx_web.h : 480;
     return 0;
 }
 
-static _DRIVER_INFO *web_gfx_drivers(void) { return gfx_drivers; }
-static _DRIVER_INFO *web_keyboard_drivers(void) { return keyboard_drivers; }
-static _DRIVER_INFO *web_mouse_drivers(void) { return mouse_drivers; }
-static _DRIVER_INFO *web_timer_drivers(void) { return timer_drivers; }
-static _DRIVER_INFO *web_digi_drivers(void) { return digi_drivers; }
+static _DRIVER_INFO* web_gfx_drivers(void) { return gfx_drivers; }
+static _DRIVER_INFO* web_keyboard_drivers(void) { return keyboard_drivers; }
+static _DRIVER_INFO* web_mouse_drivers(void) { return mouse_drivers; }
+static _DRIVER_INFO* web_timer_drivers(void) { return timer_drivers; }
+static _DRIVER_INFO* web_digi_drivers(void) { return digi_drivers; }
 
-SYSTEM_DRIVER system_web = {SYSTEM_WEB,
-                            empty_string,
-                            empty_string,
-                            "Browser",
-                            web_init,
-                            web_exit,
-                            _unix_get_executable_name,
-                            NULL, /* find_resource */
-                            NULL, /* set_window_title: the page carries the game's name */
-                            NULL, /* set_close_button_callback: a page has none */
-                            web_message,
-                            NULL, /* assert */
-                            NULL, /* save_console_state */
-                            NULL, /* restore_console_state */
-                            NULL, /* create_bitmap */
-                            NULL, /* created_bitmap */
-                            NULL, /* create_sub_bitmap */
-                            NULL, /* created_sub_bitmap */
-                            NULL, /* destroy_bitmap */
-                            NULL, /* read_hardware_palette */
-                            NULL, /* set_palette_range */
-                            NULL, /* get_vtable */
-                            NULL, /* set_display_switch_mode */
-                            NULL, /* display_switch_lock */
-                            web_desktop_color_depth,
-                            web_get_desktop_resolution,
-                            NULL, /* get_gfx_safe_mode */
-                            _unix_yield_timeslice,
-                            _unix_create_mutex,
-                            _unix_destroy_mutex,
-                            _unix_lock_mutex,
-                            _unix_unlock_mutex,
-                            web_gfx_drivers,
-                            web_digi_drivers,
-                            NULL, /* midi_drivers */
-                            web_keyboard_drivers,
-                            web_mouse_drivers,
-                            NULL, /* joystick_drivers */
-                            web_timer_drivers};
+SYSTEM_DRIVER system_web = {
+    .id = SYSTEM_WEB,
+    .name = empty_string,
+    .desc = empty_string,
+    .ascii_name = "Browser",
+    .init = web_init,
+    .exit = web_exit,
+    .get_executable_name = _unix_get_executable_name,
+    .message = web_message,
+    .desktop_color_depth = web_desktop_color_depth,
+    .get_desktop_resolution = web_get_desktop_resolution,
+    .yield_timeslice = _unix_yield_timeslice,
+    .create_mutex = _unix_create_mutex,
+    .destroy_mutex = _unix_destroy_mutex,
+    .lock_mutex = _unix_lock_mutex,
+    .unlock_mutex = _unix_unlock_mutex,
+    .gfx_drivers = web_gfx_drivers,
+    .digi_drivers = web_digi_drivers,
+    .keyboard_drivers = web_keyboard_drivers,
+    .mouse_drivers = web_mouse_drivers,
+    .timer_drivers = web_timer_drivers,
+};

@@ -97,16 +97,25 @@ nlohmann::json DevTools::readMessage(double timeoutSeconds) {
     }
 }
 
+bool DevTools::write(const nlohmann::json& command) {
+    const std::string text = command.dump() + '\0';
+    for (size_t sent = 0; sent < text.size();) {
+        const ssize_t wrote = ::write(toBrowser_, text.data() + sent, text.size() - sent);
+        if (wrote <= 0) return false;
+        sent += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+void DevTools::tell(const std::string& method, const nlohmann::json& params) {
+    write({{"id", nextId_++}, {"method", method}, {"params", params}});
+}
+
 nlohmann::json DevTools::call(const std::string& method, const nlohmann::json& params, const std::string& sessionId) {
     const int id = nextId_++;
     nlohmann::json command = {{"id", id}, {"method", method}, {"params", params}};
     if (!sessionId.empty()) command["sessionId"] = sessionId;
-    const std::string text = command.dump() + '\0';
-    for (size_t sent = 0; sent < text.size();) {
-        const ssize_t wrote = write(toBrowser_, text.data() + sent, text.size() - sent);
-        if (wrote <= 0) fail("the browser takes no command");
-        sent += static_cast<size_t>(wrote);
-    }
+    if (!write(command)) fail("the browser takes no command");
     const Clock::time_point start = Clock::now();
     for (;;) {
         nlohmann::json message = readMessage(kAnswerSeconds - secondsSince(start));

@@ -23,12 +23,16 @@ public:
     // and returns its result; an error answer fails the test.
     nlohmann::json call(const std::string& method, const nlohmann::json& params = nlohmann::json::object(),
                         const std::string& sessionId = {});
+    // Sends the command and goes on without its answer: for a tab's close
+    // as a test ends, when the browser may have gone already.
+    void tell(const std::string& method, const nlohmann::json& params);
     // The events that came since the last look, each {method, params, sessionId}.
     std::vector<nlohmann::json> takeEvents();
     // Reads what has come, waiting at most that long for the first message.
     void pump(double timeoutSeconds);
 
 private:
+    bool write(const nlohmann::json& command);
     nlohmann::json readMessage(double timeoutSeconds);
 
     pid_t pid_ = -1;

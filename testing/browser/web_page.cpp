@@ -12,6 +12,7 @@ namespace e2e {
 namespace {
 
 constexpr int kBase64Bits = 6;
+constexpr double kLoadSeconds = 30.0;
 
 std::string fromBase64(const std::string& text) {
     static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -83,15 +84,13 @@ WebPage::WebPage(DevTools& browser, const std::string& url, const Viewport& view
         browser_.call("Page.addScriptToEvaluateOnNewDocument",
                       {{"source", "delete window.AudioContext; delete window.webkitAudioContext;"}}, session_);
     browser_.call("Page.navigate", {{"url", url}}, session_);
+    // The page's own document, past its scripts, not the blank one before it.
+    if (!waitFor("location.href === " + nlohmann::json(url).dump() + " && document.readyState !== 'loading'",
+                 kLoadSeconds))
+        fail("the page did not load: " + url);
 }
 
-WebPage::~WebPage() {
-    try {
-        browser_.call("Target.closeTarget", {{"targetId", targetId_}});
-    } catch (const std::exception&) {
-        // The browser went first; nothing is left to close.
-    }
-}
+WebPage::~WebPage() { browser_.tell("Target.closeTarget", {{"targetId", targetId_}}); }
 
 nlohmann::json WebPage::evaluate(const std::string& expression) {
     nlohmann::json answer =
@@ -100,8 +99,10 @@ nlohmann::json WebPage::evaluate(const std::string& expression) {
     return answer["result"].value("value", nlohmann::json());
 }
 
+// A name the page has not defined yet, while it loads, is a condition not met.
 bool WebPage::waitFor(const std::string& expression, double timeoutSeconds) {
-    return waitUntil([&] { return evaluate("Boolean(" + expression + ")") == true; }, timeoutSeconds);
+    const std::string condition = "(() => { try { return Boolean(" + expression + "); } catch { return false; } })()";
+    return waitUntil([&] { return evaluate(condition) == true; }, timeoutSeconds);
 }
 
 void WebPage::waitUntilReady(double timeoutSeconds) {
@@ -166,7 +167,6 @@ std::pair<double, double> WebPage::pagePoint(int frameX, int frameY) {
 
 void WebPage::click(int frameX, int frameY, double holdSeconds) {
     const auto [x, y] = pagePoint(frameX, frameY);
-    const nlohmann::json at = {{"x", x}, {"y", y}};
     browser_.call("Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", x}, {"y", y}}, session_);
     browser_.call("Input.dispatchMouseEvent",
                   {{"type", "mousePressed"}, {"x", x}, {"y", y}, {"button", "left"}, {"clickCount", 1}}, session_);
