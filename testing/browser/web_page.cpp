@@ -184,6 +184,13 @@ void WebPage::tap(int frameX, int frameY, double holdSeconds) {
                   session_);
 }
 
+void WebPage::startAgain(double timeoutSeconds) {
+    const nlohmann::json before = evaluate("performance.timeOrigin");
+    evaluate("document.querySelector('#status button').click()");
+    if (!waitFor("performance.timeOrigin !== " + before.dump(), timeoutSeconds)) fail("the game was not started again");
+    waitUntilReady(timeoutSeconds);
+}
+
 void WebPage::blur() { evaluate("window.dispatchEvent(new Event('blur')), canvas.blur()"); }
 
 std::string WebPage::status() { return evaluate("document.getElementById('status').textContent"); }

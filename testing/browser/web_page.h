@@ -54,6 +54,9 @@ public:
     void click(int frameX, int frameY, double holdSeconds = 0.1);
     // A finger on a frame pixel, lifted after the time.
     void tap(int frameX, int frameY, double holdSeconds = 0.1);
+    // Presses the end line's button, which starts the game again in a new
+    // page, and waits until that page is ready.
+    void startAgain(double timeoutSeconds);
     // The page's window loses the focus, as when the player clicks another window.
     void blur();
 

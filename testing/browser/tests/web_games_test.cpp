@@ -121,8 +121,7 @@ TEST_P(WebGame, EscapeEndsItAndThePageOffersToStartAgain) {
     page.pressKey("Escape");
     ASSERT_TRUE(page.waitFor("ended", kExitSeconds)) << "still running: " << page.status();
     EXPECT_EQ(page.status(), gameOf(GetParam()) + " has ended" + "Play again");
-    page.evaluate("document.querySelector('#status button').click()");
-    page.waitUntilReady(kStartSeconds);
+    page.startAgain(kStartSeconds);
     EXPECT_TRUE(page.errors().empty()) << page.errors().front();
 }
 
