@@ -125,6 +125,47 @@ TEST_P(WebGame, EscapeEndsItAndThePageOffersToStartAgain) {
     EXPECT_TRUE(page.errors().empty()) << page.errors().front();
 }
 
+// Touch as the page's description of the game asks (player.js): buttons
+// shown only on a touch screen that hold their keys, a tap that holds the
+// game's keys, or a tap that is a click.
+TEST_P(WebGame, TakesTouchesAsItsPageDescribesThem) {
+    SiteServer site;
+    WebPage page(*browser, pageOf(site, GetParam()), {.touch = true});
+    page.waitUntilReady(kStartSeconds);
+    const std::string kind = page.evaluate("touchKind");
+    const std::string lastEvent = R"((() => {
+        const heap = Module.HEAP32, last = (heap[bridge + BRIDGE.inputHead] + INPUT_QUEUE_LENGTH - 1) % INPUT_QUEUE_LENGTH;
+        return [heap[bridge + BRIDGE.input + 3 * last], heap[bridge + BRIDGE.input + 3 * last + 1]];
+    })())";
+    if (kind == "buttons") {
+        ASSERT_EQ(page.evaluate("document.getElementById('touch').hidden"), false);
+        ASSERT_EQ(page.evaluate("document.querySelectorAll('#touch button').length"),
+                  page.evaluate("touchKeys.length"));
+        page.evaluate("document.querySelector('#touch button').dispatchEvent(new PointerEvent('pointerdown'))");
+        EXPECT_EQ(page.evaluate("held.has(KEYS[touchKeys[0][0]][0])"), true) << "the button holds no key";
+        page.evaluate("document.querySelector('#touch button').dispatchEvent(new PointerEvent('pointerup'))");
+        EXPECT_EQ(page.evaluate("held.size"), 0);
+    } else if (kind == "keys") {
+        page.tap(kFrameWidthPx / 2, kFrameHeightPx / 2, 0);
+        EXPECT_EQ(page.evaluate(lastEvent)[0], 2) << "the tap let go of no key";
+        EXPECT_EQ(page.evaluate("held.size"), 0);
+    } else {
+        EXPECT_EQ(kind, "pointer");
+        EXPECT_EQ(page.evaluate("document.getElementById('touch').hidden"), true);
+        page.tap(kFrameWidthPx / 2, kFrameHeightPx / 2, 0);
+        EXPECT_EQ(page.evaluate(lastEvent), nlohmann::json::array({4, 0})) << "the tap was no click";
+    }
+    EXPECT_TRUE(page.errors().empty()) << page.errors().front();
+}
+
+// Without a touch screen, no buttons.
+TEST_P(WebGame, ShowsNoTouchButtonsWithoutATouchScreen) {
+    SiteServer site;
+    WebPage page(*browser, pageOf(site, GetParam()));
+    page.waitUntilReady(kStartSeconds);
+    EXPECT_EQ(page.evaluate("document.getElementById('touch').hidden"), true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Listed, WebGame, ::testing::ValuesIn(listedGames()),
                          [](const auto& info) { return info.param.title; });
 
@@ -194,6 +235,26 @@ INSTANTIATE_TEST_SUITE_P(DevicePixels, PageScale,
                                            ScaleCase{"TwiceOnAHighDensityScreen", {700, 600, 2}, 2},
                                            ScaleCase{"OneOnASmallWindow", {700, 600, 1}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// F11 and the page's button take the frame fullscreen at the screen's
+// largest whole scale, and back.
+TEST_F(GamePage, F11AndTheButtonSwitchFullscreen) {
+    SiteServer site;
+    WebPage page(*browser, site.address(game + ".html"));
+    page.waitUntilReady(kStartSeconds);
+    page.pressKey("F11");
+    ASSERT_TRUE(page.waitFor("document.fullscreenElement === main", kExitSeconds));
+    EXPECT_TRUE(page.waitFor("canvas.width === " + std::to_string(kFrameWidthPx) +
+                                 " * Math.max(1, Math.floor(Math.min(screen.width * devicePixelRatio / 640, "
+                                 "screen.height * devicePixelRatio / 480)))",
+                             kExitSeconds))
+        << page.evaluate("[canvas.width, screen.width, screen.height]").dump();
+    page.pressKey("F11");
+    EXPECT_TRUE(page.waitFor("document.fullscreenElement === null", kExitSeconds));
+    page.evaluate("document.getElementById('fullscreen').click()");
+    EXPECT_TRUE(page.waitFor("document.fullscreenElement === main", kExitSeconds));
+    EXPECT_TRUE(page.errors().empty()) << page.errors().front();
+}
 
 TEST_F(GamePage, KeysNeverScrollThePageAndABlurLetsGoOfThemAll) {
     SiteServer site;
