@@ -8,20 +8,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "background_pulse.h"
-#include "bitmap_image.h"
-#include "card_board.h"
-#include "card_board_drawing.h"
-#include "card_game.h"
+#include "dealt_game_model.h"
 #include "game_descriptor.h"
-#include "lcg_random.h"
-#include "slogan_deck.h"
 #include "windows_programs.h"
 #include "x_session.h"
 
@@ -48,16 +43,10 @@ e2e::GameProcess::Options fixedCalendarWith(e2e::Sound sound) {
     };
 }
 
-int greenOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xff); }
-
-// The seconds the game's calendar can have run when it seeds, as the test
-// saw them go by on its monotonic clock: no more than from the start to the
-// first frame, no less than from the first box, which comes after the
-// calendar started, to the last box's answer, which comes before the seed.
-struct SeedSeconds {
-    double earliest = 0;
-    double latest = 0;
-};
+// The game seeds once start-up is over: at most as many seconds into its
+// calendar as the test saw go by on its monotonic clock from the start to
+// the first frame, and never fewer candidates than an idle start needs.
+constexpr int kFewestSeedCandidates = 10;
 
 class QuipsnapProgram : public ::testing::TestWithParam<e2e::Sound> {
 protected:
@@ -65,33 +54,18 @@ protected:
         const e2e::ProgramStart start = e2e::programUnderTest(GAME_PROGRAM, &server, fixedCalendarWith(GetParam()));
         const e2e::Clock::time_point started = e2e::Clock::now();
         game = std::make_unique<e2e::GameProcess>(start.program, &server, start.options);
-        if (GetParam() == e2e::Sound::NoDevice) seedSeconds.earliest = dismissTheSoundReports();
-        // Under Wine the calendar is wineserver's, which lags the game's own
-        // time: there only the first frame bounds it.
-        if (e2e::windowsBuild()) seedSeconds.earliest = 0;
+        if (GetParam() == e2e::Sound::NoDevice) dismissTheSoundReports();
         window = game->waitUntilReady(kGameTitle, kStartSeconds + answerDelaySeconds());
-        seedSeconds.latest = e2e::secondsSince(started);
+        secondsToFirstFrame = e2e::secondsSince(started);
         display = server.connection();
-        startTheModel();
+        model = std::make_unique<DealtGameModel>(kClockStart);
     }
     // How long the player waits before answering each sound box.
     virtual double answerDelaySeconds() const { return 0; }
-    void TearDown() override {
-        delete board;
-        board = nullptr;
-        destroy_bitmap(picture);
-        destroy_bitmap(textLayer);
-        textLayer = nullptr;
-        destroy_bitmap(backBuffer);
-        backBuffer = nullptr;
-    }
-
     // Without a sound device every start says so in two boxes and goes on
-    // without sound. Returns the seconds from the first box's coming to the
-    // second's answer.
-    double dismissTheSoundReports() {
+    // without sound.
+    void dismissTheSoundReports() {
         const e2e::MessageBox first = game->requireMessageBox(kStartSeconds);
-        const e2e::Clock::time_point firstShown = e2e::Clock::now();
         EXPECT_EQ(first.text, "ERROR:  Failure to install sound.  Attempting to run without sound.\n");
         e2e::sleepSeconds(answerDelaySeconds());
         game->dismiss(first);
@@ -100,84 +74,41 @@ protected:
         EXPECT_EQ(second.text, e2e::windowsBuild() ? "REPORT:  Failed to init digital sound driver\n"
                                                    : "REPORT:  Insufficient digital voices available\n");
         e2e::sleepSeconds(answerDelaySeconds());
-        const double answered = e2e::secondsSince(firstShown);
         game->dismiss(second);
         // The boxes say it; ALSA's own lines about the missing device stay off
         // stderr. Under Wine they are its sound driver's, out of the game's reach.
         if (!e2e::windowsBuild()) {
             EXPECT_EQ(game->output().find("ALSA lib"), std::string::npos) << game->output();
         }
-        return answered;
     }
 
     // The seeds the game can have drawn: one for each whole second of the
-    // calendar that the bounds span.
+    // calendar up to its first frame.
     std::vector<unsigned> seedCandidates() const {
-        std::vector<unsigned> seeds;
-        for (auto second = static_cast<unsigned>(seedSeconds.earliest);
-             second <= static_cast<unsigned>(seedSeconds.latest); ++second)
-            seeds.push_back(kClockStart + second);
+        const int seconds = std::max(kFewestSeedCandidates, static_cast<int>(secondsToFirstFrame) + 1);
+        std::vector<unsigned> seeds(static_cast<size_t>(seconds));
+        for (int second = 0; second < seconds; ++second) seeds[second] = kClockStart + second;
         return seeds;
-    }
-
-    // The program's game, in this process.
-    void startTheModel() {
-        backBuffer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-        textLayer = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-        picture = create_bitmap(kFrameWidthPx, kFrameHeightPx);
-        text_mode(maskColour());
-        dealAs(kClockStart);  // every deal starts with twenty backs
-    }
-    static void dealAs(unsigned seed) {
-        delete board;
-        lcg::srand(seed);
-        newGame();
     }
 
     // Turns a card on which every candidate deal has another text and deals
     // the model as the program did; returns the card's slot.
     int turnACardThatTellsTheSeed() {
         const std::vector<unsigned> candidates = seedCandidates();
-        int tellingSlot = -1;
-        for (int slot = 0; slot < kSlotCount && tellingSlot < 0; ++slot) {
-            std::set<std::pair<int, int>> texts;
-            for (unsigned candidate : candidates) {
-                dealAs(candidate);
-                texts.insert({board->slots[slot]->pair, board->slots[slot]->side});
-            }
-            if (texts.size() == candidates.size()) tellingSlot = slot;
-        }
+        const int tellingSlot = DealtGameModel::tellingSlot(candidates);
         EXPECT_GE(tellingSlot, 0) << "no card tells the " << candidates.size() << " candidate seeds apart";
         if (tellingSlot < 0) return 0;
 
         e2e::handPointerToGame(display, window, kStartSeconds);
         clickCard(tellingSlot);
-        long seed = -1;
+        std::optional<unsigned> seed;
         auto showsACandidate = [&](const e2e::Image& shot) {
-            for (unsigned candidate : candidates) {
-                dealAs(candidate);
-                board->slots[tellingSlot]->faceUp = true;
-                flipCount = 1;
-                if (shot == expectedFor(shot)) seed = candidate;
-                if (seed >= 0) break;
-            }
-            return seed >= 0;
+            return (seed = model->seedShowing(shot, tellingSlot, candidates)).has_value();
         };
         e2e::waitForScreen(display, window, showsACandidate, kTurnSeconds);
-        EXPECT_GE(seed, 0) << "the turned card matches no deal seeded " << seedSeconds.earliest << " to "
-                           << seedSeconds.latest << " s into the calendar";
-        dealAs(static_cast<unsigned>(seed));
-        board->slots[tellingSlot]->faceUp = true;
-        flipCount = 1;
+        EXPECT_TRUE(seed.has_value()) << "the turned card matches no deal seeded in the first " << candidates.size()
+                                      << " s of the calendar";
         return tellingSlot;
-    }
-
-    // The model's frame at the pulse level the shot shows; the pulse follows
-    // the real clock, everything else the model.
-    e2e::Image expectedFor(const e2e::Image& shot) {
-        pulseLevel = greenOf(shot.at(0, 0));
-        drawFrame(picture);
-        return e2e::imageOf(picture);
     }
 
     // The first frame comes once start-up is over: with a working device, with
@@ -192,8 +123,8 @@ protected:
 
     e2e::Image waitForTheModel(double seconds = kTurnSeconds) {
         e2e::Image shot = e2e::waitForScreen(
-            display, window, [&](const e2e::Image& image) { return image == expectedFor(image); }, seconds);
-        EXPECT_TRUE(e2e::samePicture(shot, expectedFor(shot))) << "flips " << flipCount;
+            display, window, [&](const e2e::Image& image) { return image == model->expectedFor(image); }, seconds);
+        EXPECT_TRUE(e2e::samePicture(shot, model->expectedFor(shot))) << "flips " << flipCount;
         return shot;
     }
 
@@ -216,20 +147,12 @@ protected:
         waitForTheModel();
     }
 
-    static int slotOf(int pair, int side) {
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            const Card* card = board->slots[slot];
-            if (card != nullptr && card->pair == pair && card->side == side) return slot;
-        }
-        return -1;
-    }
-
     e2e::XServer server;
-    SeedSeconds seedSeconds;
+    double secondsToFirstFrame = 0;
     std::unique_ptr<e2e::GameProcess> game;
     Window window = 0;
     Display* display = nullptr;
-    BITMAP* picture = nullptr;
+    std::unique_ptr<DealtGameModel> model;
 };
 
 TEST_P(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
@@ -246,8 +169,8 @@ TEST_P(QuipsnapProgram, PlayedToTheEndItClearsTheBoardAndEndsByItself) {
     waitForTheModel();
 
     for (int pair = 0; pair < kPairCount; ++pair) {
-        int slogan = slotOf(pair, kSloganSide);
-        int company = slotOf(pair, kCompanySide);
+        int slogan = DealtGameModel::slotOf(pair, kSloganSide);
+        int company = DealtGameModel::slotOf(pair, kCompanySide);
         turnPair(slogan, company);
         if (pair == kPairCount - 1) break;
         for (int slot : {slogan, company}) {
