@@ -40,8 +40,8 @@ protected:
     }
 
     ::testing::AssertionResult frameBecomesTheModel() {
-        const e2e::Image shown =
-            page->waitForFrame([&](const e2e::Image& frame) { return frame == model->expectedFor(frame); }, kTurnSeconds);
+        const e2e::Image shown = page->waitForFrame(
+            [&](const e2e::Image& frame) { return frame == model->expectedFor(frame); }, kTurnSeconds);
         return e2e::samePicture(shown, model->expectedFor(shown));
     }
 
@@ -62,8 +62,9 @@ TEST_F(QuipsnapPage, TwoCardsOfDifferentPairsShowThenTurnBack) {
     ASSERT_GE(first, 0) << "no card tells the " << candidates.size() << " candidate seeds apart";
     clickCard(first);
     std::optional<unsigned> seed;
-    page->waitForFrame([&](const e2e::Image& frame) { return (seed = model->seedShowing(frame, first, candidates)).has_value(); },
-                       kTurnSeconds);
+    page->waitForFrame(
+        [&](const e2e::Image& frame) { return (seed = model->seedShowing(frame, first, candidates)).has_value(); },
+        kTurnSeconds);
     ASSERT_TRUE(seed.has_value()) << "the turned card matches no deal seeded in the seconds the page took to start";
 
     int second = first == 0 ? 1 : 0;
