@@ -3,9 +3,13 @@
 // and pass lengths as the random-play test, the walker's pose after every
 // pass and the view every thousandth. The web test runs it natively and in
 // node, where Emscripten's libm stands in for glibc's.
+// With --view-microseconds it prints instead how long the start view takes
+// to draw, the fastest of many, for scripts/benchmark-web's ratio.
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +31,7 @@ constexpr int kPassesPerView = 1000;
 constexpr int kDefaultPasses = 200'000;
 constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325u;
 constexpr std::uint64_t kFnvPrime = 0x100000001b3u;
+constexpr int kTimedViews = 2000;
 
 void fold(std::uint64_t& digest, const void* bytes, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
@@ -35,16 +40,34 @@ void fold(std::uint64_t& digest, const void* bytes, std::size_t size) {
     }
 }
 
+// The fastest of many draws of the start view, in microseconds: the least
+// the machine's other work added.
+double fastestViewMicroseconds(BITMAP* view) {
+    double fastest = 1e9;
+    for (int i = 0; i < kTimedViews; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        raymaze::renderView(view);
+        fastest = std::min(fastest,
+                           std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace raymaze;
-    const int passes = argc > 1 ? std::atoi(argv[1]) : kDefaultPasses;
     install_allegro(SYSTEM_NONE, &errno, std::atexit);
     set_color_depth(32);
     BITMAP* view = create_bitmap(kFrameWidthPx, kFrameHeightPx);
     buildWorld();
     placeWalkerAtStart();
+    if (argc > 1 && std::strcmp(argv[1], "--view-microseconds") == 0) {
+        std::printf("%.1f\n", fastestViewMicroseconds(view));
+        destroy_bitmap(view);
+        return 0;
+    }
+    const int passes = argc > 1 ? std::atoi(argv[1]) : kDefaultPasses;
 
     std::mt19937 player(1);
     std::uint64_t digest = kFnvOffset;
