@@ -14,6 +14,13 @@
 #define WEB_AUDIO_FRAGMENT_FRAMES 1024
 #define WEB_AUDIO_RING_FRAMES (8 * WEB_AUDIO_FRAGMENT_FRAMES)
 
+/* The published frames: three buffers, so that neither side ever waits for
+ * the other. The game writes one, the page reads another, and the third
+ * holds the newest frame, marked fresh until the page takes it in exchange
+ * for the one it read. The game starts with buffer 0, the page with 2. */
+#define WEB_FRAME_BUFFERS 3
+#define WEB_FRAME_FRESH 4
+
 /* An input event: its kind and two values. */
 enum web_input_kind {
     WEB_KEY_DOWN = 1,     /* Allegro's scancode, the key's ASCII code (0 for none) */
@@ -26,11 +33,11 @@ enum web_input_kind {
 enum web_box_state { WEB_BOX_NONE = 0, WEB_BOX_SHOWN = 1, WEB_BOX_ANSWERED = 2 };
 
 struct web_bridge {
-    int frame_lock;   /* 1 while the game publishes or the page copies */
+    int frame_newest; /* the buffer of the newest frame, with WEB_FRAME_FRESH until the page takes it */
     int frame_serial; /* one more for each frame published */
     int frame_width;
     int frame_height;
-    int frame_rgba; /* the published frame's address: R, G, B, A bytes */
+    int frame_rgba; /* the buffers' address, one after another: R, G, B, A bytes; 0 without a screen */
     int input_head; /* the next slot the page writes */
     int input_tail; /* the next slot Allegro reads */
     int box_state;
@@ -43,10 +50,6 @@ struct web_bridge {
 };
 
 extern struct web_bridge web_bridge;
-
-/* Takes and leaves the frame lock, which the page only ever tries. */
-void web_lock_frame(void);
-void web_unlock_frame(void);
 
 /* Hands each queued event to Allegro's keyboard and mouse, from Allegro's
  * background thread. */

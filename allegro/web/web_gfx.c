@@ -11,38 +11,31 @@
 #include "web_bridge.h"
 #include "web_drivers.h"
 
-static uint32_t* published; /* what the page copies */
-static int first_dirty_line = -1;
-static int last_dirty_line = -1;
-
-void web_lock_frame(void) {
-    while (__atomic_exchange_n(&web_bridge.frame_lock, 1, __ATOMIC_ACQUIRE)) continue;
-}
-
-void web_unlock_frame(void) { __atomic_store_n(&web_bridge.frame_lock, 0, __ATOMIC_RELEASE); }
+static uint32_t* published; /* the page's buffers */
+static int writing;         /* the buffer the game writes next */
+static int drawn;           /* whether the drawing call wrote a line */
 
 static uintptr_t web_write_line(BITMAP* bmp, int line) {
-    const int y = line + bmp->y_ofs;
-    if (first_dirty_line < 0 || y < first_dirty_line) first_dirty_line = y;
-    if (y > last_dirty_line) last_dirty_line = y;
+    drawn = TRUE;
     return (uintptr_t)bmp->line[line];
 }
 
-/* Each pixel 0x00RRGGBB, as X11 lays out 32-bit colour, to R, G, B, A. */
+/* The whole screen, each pixel 0x00RRGGBB as X11 lays out 32-bit colour, to
+ * R, G, B, A in the buffer the game writes, which then becomes the newest. */
 static void web_unwrite_line(BITMAP* bmp) {
-    if (first_dirty_line < 0) return;
-    web_lock_frame();
-    for (int y = first_dirty_line; y <= last_dirty_line && y < bmp->h; ++y) {
+    if (!drawn) return;
+    drawn = FALSE;
+    uint32_t* to = published + (size_t)writing * bmp->w * bmp->h;
+    for (int y = 0; y < bmp->h; ++y) {
         const uint32_t* from = (const uint32_t*)bmp->line[y];
-        uint32_t* to = published + (size_t)y * bmp->w;
         for (int x = 0; x < bmp->w; ++x) {
             const uint32_t pixel = from[x];
-            to[x] = 0xff000000u | (pixel & 0xff) << 16 | (pixel & 0xff00) | (pixel >> 16 & 0xff);
+            *to++ = 0xff000000u | (pixel & 0xff) << 16 | (pixel & 0xff00) | (pixel >> 16 & 0xff);
         }
     }
+    writing =
+        __atomic_exchange_n(&web_bridge.frame_newest, writing | WEB_FRAME_FRESH, __ATOMIC_ACQ_REL) & ~WEB_FRAME_FRESH;
     __atomic_add_fetch(&web_bridge.frame_serial, 1, __ATOMIC_RELEASE);
-    web_unlock_frame();
-    first_dirty_line = last_dirty_line = -1;
 }
 
 static BITMAP* web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
@@ -51,7 +44,7 @@ static BITMAP* web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
         return NULL;
     }
     uint32_t* pixels = calloc((size_t)w * h, sizeof *pixels);
-    published = calloc((size_t)w * h, sizeof *published);
+    published = calloc((size_t)WEB_FRAME_BUFFERS * w * h, sizeof *published);
     if (pixels == NULL || published == NULL) {
         free(pixels);
         free(published);
@@ -74,18 +67,16 @@ static BITMAP* web_gfx_init(int w, int h, int v_w, int v_h, int color_depth) {
     gfx_web.w = w;
     gfx_web.h = h;
 
-    web_lock_frame();
+    writing = 0;
     web_bridge.frame_width = w;
     web_bridge.frame_height = h;
-    web_bridge.frame_rgba = (int)(uintptr_t)published;
-    web_unlock_frame();
+    __atomic_store_n(&web_bridge.frame_newest, 1, __ATOMIC_RELEASE);
+    __atomic_store_n(&web_bridge.frame_rgba, (int)(uintptr_t)published, __ATOMIC_RELEASE);
     return bmp;
 }
 
 static void web_gfx_exit(BITMAP* bmp) {
-    web_lock_frame();
-    web_bridge.frame_rgba = 0;
-    web_unlock_frame();
+    __atomic_store_n(&web_bridge.frame_rgba, 0, __ATOMIC_RELEASE);
     free((void*)bmp->line[0]);
     free(published);
     published = NULL;

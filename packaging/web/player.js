@@ -8,7 +8,7 @@
 "use strict";
 
 const BRIDGE = {
-  frameLock: 0, frameSerial: 1, frameWidth: 2, frameHeight: 3, frameRgba: 4,
+  frameNewest: 0, frameSerial: 1, frameWidth: 2, frameHeight: 3, frameRgba: 4,
   inputHead: 5, inputTail: 6, boxState: 7, boxText: 8,
   audioRate: 9, audioRing: 10, audioWrite: 11, audioRead: 12, input: 13,
 };
@@ -18,6 +18,9 @@ const AUDIO_CALLBACK_FRAMES = 1024;
 const EVENT = { keyDown: 1, keyUp: 2, mouseMove: 3, mouseButtons: 4 };
 const BOX = { shown: 1, answered: 2 };
 const FRAME = { width: 640, height: 480 };
+// The three frame buffers' handover (web_bridge.h): the page starts with 2.
+const FRAME_FRESH = 4;
+const FIRST_BUFFER_READ = 2;
 
 // KeyboardEvent.code to Allegro's scancode and the key's ASCII code.
 const KEYS = (() => {
@@ -45,6 +48,9 @@ const fixedScale = Number.parseInt(new URLSearchParams(location.search).get("sca
 
 let bridge = 0;            // web_bridge's index in HEAP32, once the game runs
 let shownSerial = -1;
+let reading = FIRST_BUFFER_READ;
+let buffers = 0;           // the game's frame buffers' address, as last seen
+let framesShown = 0;       // the frames copied to the canvas, for a look at the rate
 let ended = false;
 const held = new Set();    // the scancodes the game holds down
 let buttons = 0;
@@ -102,20 +108,24 @@ const frameContext = frame.getContext("2d");
 const frameImage = frameContext.createImageData(FRAME.width, FRAME.height);
 const context = canvas.getContext("2d", { alpha: false });
 
-// Copies the frame the game published last, if the game is not writing it
-// now: the lock is only tried, never waited for, on this thread.
+// Copies the newest frame the game published, if the page has not shown it
+// yet, taking its buffer in exchange for the one shown before.
 function present() {
   const heap = Module.HEAP32;
-  const serial = Atomics.load(heap, bridge + BRIDGE.frameSerial);
   const rgba = Atomics.load(heap, bridge + BRIDGE.frameRgba);
-  if (serial === shownSerial || rgba === 0) return;
-  if (Atomics.compareExchange(heap, bridge + BRIDGE.frameLock, 0, 1) !== 0) return;
-  frameImage.data.set(Module.HEAPU8.subarray(rgba, rgba + FRAME.width * FRAME.height * 4));
+  if (rgba !== buffers) {
+    buffers = rgba;
+    reading = FIRST_BUFFER_READ;
+  }
+  if (rgba === 0 || !(Atomics.load(heap, bridge + BRIDGE.frameNewest) & FRAME_FRESH)) return;
+  reading = Atomics.exchange(heap, bridge + BRIDGE.frameNewest, reading) & ~FRAME_FRESH;
   shownSerial = Atomics.load(heap, bridge + BRIDGE.frameSerial);
-  Atomics.store(heap, bridge + BRIDGE.frameLock, 0);
+  const size = FRAME.width * FRAME.height * 4;
+  frameImage.data.set(Module.HEAPU8.subarray(rgba + reading * size, rgba + (reading + 1) * size));
   frameContext.putImageData(frameImage, 0, 0);
   context.imageSmoothingEnabled = false;
   context.drawImage(frame, 0, 0, canvas.width, canvas.height);
+  ++framesShown;
 }
 
 function showBox() {
