@@ -40,9 +40,3 @@ ScreenServices gameWindowServices() {
         .showMessageBox = showBoxAboveGame,
     };
 }
-
-void openGameWindow(const char* game, const ScreenRequest& request, OneToOneCopy copy) {
-    requireStartupStep(
-        game, "set_gfx_mode", [&] { return openGameScreen(game, request, copy, gameWindowServices()) == 0; },
-        StartupStepKind::OpensDisplay);
-}

@@ -57,12 +57,7 @@ DevTools::DevTools() {
         dup2(commandEnd, 3);
         dup2(answerEnd, 4);
         redirectToDevNull(O_RDWR, {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(kChildNotStarted);
+        execArguments(arguments);
     }
     close(commands[0]);
     close(answers[1]);

@@ -27,12 +27,7 @@ SiteServer::SiteServer(Isolation isolation) {
     if (pid_ == 0) {
         endWithParent();
         dup2(address[1], STDOUT_FILENO);
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(kChildNotStarted);
+        execArguments(arguments);
     }
     close(address[1]);
     // Its first line is the address it serves.

@@ -58,6 +58,9 @@ struct GameCase {
 };
 inline void PrintTo(const GameCase& game, std::ostream* out) { *out << game.title; }
 
+// The game's name, its program's file name.
+inline std::string gameName(const GameCase& game) { return game.program.substr(game.program.rfind('/') + 1); }
+
 inline std::vector<GameCase> listedGames() {
     std::vector<GameCase> games;
     games.reserve(kGames.size());

@@ -33,4 +33,13 @@ void killAndReap(pid_t pid, int signal) {
     waitpid(pid, nullptr, 0);
 }
 
+void execArguments(std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(kChildNotStarted);
+}
+
 }  // namespace e2e

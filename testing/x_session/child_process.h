@@ -5,6 +5,8 @@
 #include <sys/types.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -21,5 +23,9 @@ void endWithParent();
 void redirectToDevNull(int openFlags, std::initializer_list<int> descriptors);
 
 void killAndReap(pid_t pid, int signal);
+
+// In a child: runs the program the first argument names, found on PATH,
+// with the rest; where it cannot, ends with kChildNotStarted.
+[[noreturn]] void execArguments(std::vector<std::string>& arguments);
 
 }  // namespace e2e

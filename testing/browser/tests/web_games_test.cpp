@@ -26,11 +26,9 @@ constexpr double kFrameSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
 constexpr double kSettleSeconds = 0.5;
 
-std::string gameOf(const GameCase& game) { return game.program.substr(game.program.rfind('/') + 1); }
-
 // The page at scale 1, so that its canvas holds the frame itself.
 std::string pageOf(const SiteServer& site, const GameCase& game) {
-    return site.address(gameOf(game) + ".html?scale=1");
+    return site.address(gameName(game) + ".html?scale=1");
 }
 
 // A browser without Web Audio, as the Linux program meets a machine without
@@ -120,7 +118,7 @@ TEST_P(WebGame, EscapeEndsItAndThePageOffersToStartAgain) {
     page.waitUntilReady(kStartSeconds);
     page.pressKey("Escape");
     ASSERT_TRUE(page.waitFor("ended", kExitSeconds)) << "still running: " << page.status();
-    EXPECT_EQ(page.status(), gameOf(GetParam()) + " has ended" + "Play again");
+    EXPECT_EQ(page.status(), gameName(GetParam()) + " has ended" + "Play again");
     page.startAgain(kStartSeconds);
     EXPECT_TRUE(page.errors().empty()) << page.errors().front();
 }
@@ -175,7 +173,7 @@ protected:
     void SetUp() override {
         if (!webSiteGiven()) GTEST_SKIP() << "no site: scripts/check-web builds it and names it in E2E_WEB_SITE";
         for (const GameCase& listed : listedGames())
-            if (game.empty() && listed.standsStill && listed.soundBoxes == 0) game = gameOf(listed);
+            if (game.empty() && listed.standsStill && listed.soundBoxes == 0) game = gameName(listed);
         browser = std::make_unique<DevTools>();
     }
     std::string game;

@@ -28,15 +28,13 @@ constexpr double kStillSeconds = 3.0;
 constexpr double kCatchUpSeconds = 1.0;
 const char* const kPlayKeys[] = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Space", "Enter"};
 
-std::string gameOf(const GameCase& game) { return game.program.substr(game.program.rfind('/') + 1); }
-
 class WebSoak : public ::testing::TestWithParam<GameCase> {};
 
 TEST_P(WebSoak, RandomInputForMinutesNeverStallsThePageNorMakesItThrow) {
     if (!webSiteGiven()) GTEST_SKIP() << "no site: scripts/check-web builds it and names it in E2E_WEB_SITE";
     DevTools browser;
     SiteServer site;
-    WebPage page(browser, site.address(gameOf(GetParam()) + ".html?scale=1"));
+    WebPage page(browser, site.address(gameName(GetParam()) + ".html?scale=1"));
     page.waitUntilReady(kStartSeconds);
     SoakRun run(kSoakFallbackSeconds);
     std::mt19937& player = run.player();
