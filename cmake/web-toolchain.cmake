@@ -4,8 +4,7 @@
 # threads. ALLEGRO_WEB_PREFIX names the Allegro that scripts/build-web
 # installs, where the games' configure finds its allegro.pc. WebAssembly's
 # SIMD (every browser with WebAssembly threads but Safari before 16.4 has it)
-# carries the compiler's vectors: raymaze's portable march draws in about
-# two thirds of its time without.
+# carries raymaze's march (raymaze/column_march_wasm.cpp).
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 set(ALLEGRO_WEB_PREFIX "" CACHE PATH "The Allegro built for the browser")

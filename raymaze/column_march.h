@@ -49,6 +49,9 @@ extern const ColumnMarcher kPortableMarcher;  // any processor: the compiler's o
 extern const ColumnMarcher kBaselineMarcher;  // SSE2: every x86-64
 extern const ColumnMarcher kAvx2Marcher;      // only where the processor has AVX2
 #endif
+#if defined(__wasm_simd128__)
+extern const ColumnMarcher kWasmSimdMarcher;  // the browser: WebAssembly's SIMD
+#endif
 const ColumnMarcher& fastestMarcher();
 
 // renderView with a chosen version of the march.

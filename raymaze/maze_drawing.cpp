@@ -76,6 +76,8 @@ const ColumnMarcher& fastestMarcher() {
         return __builtin_cpu_supports("avx2") ? &kAvx2Marcher : &kBaselineMarcher;
     }();
     return *chosen;
+#elif defined(__wasm_simd128__)
+    return kWasmSimdMarcher;
 #else
     return kPortableMarcher;
 #endif
