@@ -180,6 +180,19 @@ protected:
     std::unique_ptr<DevTools> browser;
 };
 
+// The site's first page shows every listed game with its picture and a link to its page.
+TEST_F(GamePage, TheFirstPageShowsEveryGame) {
+    SiteServer site;
+    WebPage page(*browser, site.address("index.html"));
+    std::string expected;
+    for (const GameCase& listed : listedGames()) expected += gameName(listed) + ".html ";
+    EXPECT_EQ(page.evaluate(
+                  R"([...document.querySelectorAll("section h2 a")].map(a => a.getAttribute("href") + " ").join(""))"),
+              expected);
+    EXPECT_TRUE(page.waitFor("[...document.images].every(image => image.complete && image.naturalWidth === 640)",
+                             kExitSeconds));
+}
+
 TEST_F(GamePage, SaysItNeedsCrossOriginIsolationWhereTheHostSendsNone) {
     SiteServer site(Isolation::NotSent);
     WebPage page(*browser, site.address(game + ".html"));
