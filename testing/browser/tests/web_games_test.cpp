@@ -26,6 +26,12 @@ constexpr double kFrameSeconds = 10.0;
 constexpr double kExitSeconds = 5.0;
 constexpr double kSettleSeconds = 0.5;
 
+// The last event the page queued for the game: its kind and first value.
+constexpr const char* kLastInputEvent = R"((() => {
+    const heap = Module.HEAP32, last = (heap[bridge + BRIDGE.inputHead] + INPUT_QUEUE_LENGTH - 1) % INPUT_QUEUE_LENGTH;
+    return [heap[bridge + BRIDGE.input + 3 * last], heap[bridge + BRIDGE.input + 3 * last + 1]];
+})())";
+
 // The page at scale 1, so that its canvas holds the frame itself.
 std::string pageOf(const SiteServer& site, const GameCase& game) {
     return site.address(gameName(game) + ".html?scale=1");
@@ -131,10 +137,6 @@ TEST_P(WebGame, TakesTouchesAsItsPageDescribesThem) {
     WebPage page(*browser, pageOf(site, GetParam()), {.touch = true});
     page.waitUntilReady(kStartSeconds);
     const std::string kind = page.evaluate("touchKind");
-    const std::string lastEvent = R"((() => {
-        const heap = Module.HEAP32, last = (heap[bridge + BRIDGE.inputHead] + INPUT_QUEUE_LENGTH - 1) % INPUT_QUEUE_LENGTH;
-        return [heap[bridge + BRIDGE.input + 3 * last], heap[bridge + BRIDGE.input + 3 * last + 1]];
-    })())";
     if (kind == "buttons") {
         ASSERT_EQ(page.evaluate("document.getElementById('touch').hidden"), false);
         ASSERT_EQ(page.evaluate("document.querySelectorAll('#touch button').length"),
@@ -145,13 +147,13 @@ TEST_P(WebGame, TakesTouchesAsItsPageDescribesThem) {
         EXPECT_EQ(page.evaluate("held.size"), 0);
     } else if (kind == "keys") {
         page.tap(kFrameWidthPx / 2, kFrameHeightPx / 2, 0);
-        EXPECT_EQ(page.evaluate(lastEvent)[0], 2) << "the tap let go of no key";
+        EXPECT_EQ(page.evaluate(kLastInputEvent)[0], 2) << "the tap let go of no key";
         EXPECT_EQ(page.evaluate("held.size"), 0);
     } else {
         EXPECT_EQ(kind, "pointer");
         EXPECT_EQ(page.evaluate("document.getElementById('touch').hidden"), true);
         page.tap(kFrameWidthPx / 2, kFrameHeightPx / 2, 0);
-        EXPECT_EQ(page.evaluate(lastEvent), nlohmann::json::array({4, 0})) << "the tap was no click";
+        EXPECT_EQ(page.evaluate(kLastInputEvent), nlohmann::json::array({4, 0})) << "the tap was no click";
     }
     EXPECT_TRUE(page.errors().empty()) << page.errors().front();
 }
@@ -280,11 +282,7 @@ TEST_F(GamePage, KeysNeverScrollThePageAndABlurLetsGoOfThemAll) {
     page.blur();
     EXPECT_TRUE(page.waitFor("held.size === 0", kExitSeconds)) << "a key stayed down";
     // The game was told: the last event in its queue lets go of the key.
-    EXPECT_EQ(page.evaluate(R"((() => {
-        const heap = Module.HEAP32, last = (heap[bridge + BRIDGE.inputHead] + INPUT_QUEUE_LENGTH - 1) % INPUT_QUEUE_LENGTH;
-        return [heap[bridge + BRIDGE.input + 3 * last], heap[bridge + BRIDGE.input + 3 * last + 1]];
-    })())"),
-              nlohmann::json::array({2, 82}));
+    EXPECT_EQ(page.evaluate(kLastInputEvent), nlohmann::json::array({2, 82}));
     EXPECT_TRUE(page.errors().empty()) << page.errors().front();
 }
 
